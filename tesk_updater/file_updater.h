@@ -18,6 +18,8 @@ enum tesk_update_result
   TESK_UPDATE_NO_REMOTE_MANIFEST = 4,
   TESK_UPDATE_NOT_WRITABLE = 5,
   TESK_UPDATE_MANIFEST_NOT_SAVED = 6,   // files may be installed but are not recorded
+  TESK_UPDATE_LOCKED = 7,               // another process is updating the same folder
+  TESK_UPDATE_FOLDER_UNUSABLE = 8,      // the folder cannot be created or written
 };
 
 constexpr int tesk_updater_save_interval_s = 10;
