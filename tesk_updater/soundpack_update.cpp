@@ -1,7 +1,7 @@
 #include "tesk_updater/soundpack_update.h"
 
 #include "tesk_core/files.h"
-#include "tesk_socket/web_server.h"
+#include "tesk_socket/host_port.h"
 
 #include <string>
 
@@ -21,7 +21,7 @@ int tesk_soundpack_update_run(const char* soundpack_dir, const tesk_soundpack_up
   if (lock < 0)
     return TESK_UPDATE_LOCKED;
 
-  tesk_web_address web = tesk_web_server_address();
+  tesk_host_port web = tesk_web_server_address();
   tesk_file_updater updater;
   updater.set_verbose(hooks.verbose);
   updater.set_user_data(hooks.user);

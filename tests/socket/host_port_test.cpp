@@ -1,11 +1,11 @@
-#include "tesk_socket/web_server.h"
+#include "tesk_socket/host_port.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-TEST(WebServerAddress, ParsesHostAndPort)
+TEST(HostPort, ParsesHostAndPort)
 {
   struct row { const char* text; int ok; const char* host; int port; };
   for (row c : std::vector<row>{{"127.0.0.1:8080", 1, "127.0.0.1", 8080},
@@ -19,21 +19,21 @@ TEST(WebServerAddress, ParsesHostAndPort)
                                 {"web.test:8x", 0, "", 0},
                                 {"bad host:80", 0, "", 0}}) {
     SCOPED_TRACE(c.text);
-    tesk_web_address address = {"unchanged", 7};
-    EXPECT_EQ(c.ok, tesk_parse_web_address(c.text, &address));
+    tesk_host_port address = {"unchanged", 7};
+    EXPECT_EQ(c.ok, tesk_parse_host_port(c.text, &address));
     EXPECT_STREQ(c.ok ? c.host : "unchanged", address.host);
     EXPECT_EQ(c.ok ? c.port : 7, address.port);
   }
 }
 
-TEST(WebServerAddress, EnvironmentOverridesTheBuiltInServer)
+TEST(HostPort, EnvironmentOverridesTheBuiltInServer)
 {
   unsetenv("RUVANE_WEB");
-  tesk_web_address built_in = tesk_web_server_address();
+  tesk_host_port built_in = tesk_web_server_address();
   EXPECT_STREQ(tesk_web_host, built_in.host);
   EXPECT_EQ(80, built_in.port);
   setenv("RUVANE_WEB", "127.0.0.1:18080", 1);
-  tesk_web_address local = tesk_web_server_address();
+  tesk_host_port local = tesk_web_server_address();
   EXPECT_STREQ("127.0.0.1", local.host);
   EXPECT_EQ(18080, local.port);
   setenv("RUVANE_WEB", "nonsense", 1);
