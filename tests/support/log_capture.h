@@ -1,0 +1,25 @@
+#pragma once
+// Routes the debug log into a temporary file at the most verbose level for one
+// test, so the test can check what was reported.
+
+#include "support/temp_dir.h"
+
+#include <string>
+
+class log_capture
+{
+public:
+  log_capture();
+  ~log_capture();
+  log_capture(const log_capture&) = delete;
+  log_capture& operator=(const log_capture&) = delete;
+
+  // Everything logged since construction.
+  std::string text() const;
+  // 1 when the log holds needle.
+  bool contains(const std::string& needle) const { return text().find(needle) != std::string::npos; }
+
+private:
+  temp_dir dir_;
+  int saved_level_;
+};
