@@ -310,6 +310,18 @@ int tesk_xml_reader::read_tag(char* dest, int size)
   return 1;
 }
 
+int tesk_xml_reader::next_child(char* dest, int size, int depth)
+{
+  for (;;) {
+    if (read_tag(dest, size))
+      return 1;
+    if (end_of_input_)
+      return -1;
+    if (stack_.depth() < depth)
+      return 0;
+  }
+}
+
 int tesk_xml_reader::read_data(char* dest, int size)
 {
   if (!dest) {

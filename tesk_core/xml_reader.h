@@ -36,6 +36,12 @@ public:
   int read_cdata(char* dest, int size);
   // Skips to the end of the innermost open element.
   void skip_data();
+  // The next child of the element open at depth (as depth() reported just after
+  // its opening tag): 1 for a child's opening tag, now in dest; 0 once the
+  // element's own closing tag was read; -1 when the input ended first (a
+  // truncated file). A child's closing tag left behind by a failed read_data
+  // is passed over instead of ending the element early.
+  int next_child(char* dest, int size, int depth);
 
   // Reads to the next "<" (1) or the end of the input (0).
   int skip_chunk();
@@ -73,3 +79,17 @@ private:
 
 // 1 when the first word of tag equals name, ignoring ASCII case (how element names are matched).
 int tesk_xml_tag_is(const char* tag, const char* name);
+
+// Calls handle(tag) for each child of the element whose opening tag was just
+// read; handle must consume the child (read its data or skip it). 1 when the
+// element's closing tag was reached, 0 when the input ended first.
+template <typename Handler>
+int tesk_xml_read_children(tesk_xml_reader* reader, Handler handle)
+{
+  int depth = reader->depth();
+  char tag[tesk_xml_reader::tag_capacity];
+  int result;
+  while ((result = reader->next_child(tag, sizeof tag, depth)) > 0)
+    handle(tag);
+  return result == 0;
+}

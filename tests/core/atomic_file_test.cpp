@@ -1,13 +1,12 @@
 #include "tesk_core/atomic_file.h"
 #include "tesk_core/file_backup.h"
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
-#include <csignal>
 #include <dirent.h>
 #include <string>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <vector>
 
@@ -33,29 +32,6 @@ int write_all(tesk_atomic_file& file, const std::string& text)
 {
   return fwrite(text.data(), 1, text.size(), file.file()) == text.size();
 }
-
-// Makes every write past limit bytes of any file fail, as a full disk would.
-class file_size_limit
-{
-public:
-  explicit file_size_limit(rlim_t limit)
-  {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    old_handler_ = signal(SIGXFSZ, SIG_IGN);
-    rlimit lowered = saved_;
-    lowered.rlim_cur = limit;
-    setrlimit(RLIMIT_FSIZE, &lowered);
-  }
-  ~file_size_limit()
-  {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    signal(SIGXFSZ, old_handler_);
-  }
-
-private:
-  rlimit saved_;
-  void (*old_handler_)(int);
-};
 
 }  // namespace
 
