@@ -1,10 +1,12 @@
 #include "client/gui_app.h"
 
 #include "client/launcher_flags.h"
+#include "client/rconfig.h"
 #include "client/tesk_mw.h"
 #include "tesk_client_core/config_directory.h"
 #include "tesk_client_core/debug_log.h"
 #include "tesk_core/buffer.h"
+#include "tesk_core/random.h"
 #include "tesk_socket/ssl_context.h"
 
 #include <wx/display.h>
@@ -72,7 +74,9 @@ bool tesk_gui_app::OnInit()
   if (!tesk_gui_app_network_startup() && tesk_client_debug_log_level > 0)
     tesk_client_debug_log_function("Boot failed, SSL startup is broken.\n");
 
+  xrand_initialize();
   wxImage::AddHandler(new wxPNGHandler);
+  load_system_config();
   tesk_read_launcher_flags(argc, argv);
 
   tesk_mw* frame = new tesk_mw("Gloamreach", wxDefaultPosition, wxSize(984, 728));
