@@ -152,8 +152,7 @@ void tesk_embedded_window::repaint_handler(wxPaintEvent&)
   if (!IsShown())
     return;
   repaint_dc(*bitmap);
-  if (bitmap->CopyToWxBitmap(screen_copy_))
-    dc.DrawBitmap(screen_copy_, 0, 0, false);
+  bitmap->PaintOnto(dc, 0, 0, screen_copy_);
 }
 
 // Owners size these windows through SetSize, which keeps the bitmap in step. Should the

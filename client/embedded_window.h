@@ -58,7 +58,7 @@ protected:
 private:
   void make_bitmap(int width, int height);
 
-  wxBitmap screen_copy_;                        // the toolkit's copy, made at paint time
+  wxBitmap screen_copy_;                        // the toolkit's copy, where painting needs one
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -3,10 +3,8 @@
 #include "tesk_client_core/debug_log.h"
 #include "tesk_wx/font.h"
 
-#include <wx/bitmap.h>
 #include <wx/gdicmn.h>
 #include <wx/image.h>
-#include <wx/rawbmp.h>
 
 #include <algorithm>
 #include <cmath>
@@ -764,54 +762,6 @@ void tesk_bitmap::DrawPolygon(int count, wxPoint* points, int x_offset, int y_of
     int prev = i == 0 ? count - 1 : i - 1;
     line_rgb(px(i), py(i), px(prev), py(prev), outline_rgb);
   }
-}
-
-int tesk_bitmap::CopyToWxBitmap(wxBitmap& target) const
-{
-  if (!pixels_)
-    return 0;
-  if (!target.IsOk() || target.GetWidth() != width_ || target.GetHeight() != height_ ||
-      target.GetDepth() != 24) {
-    if (!target.Create(width_, height_, 24))
-      return 0;
-  }
-  wxNativePixelData data(target);
-  if (!data)
-    return 0;
-  typedef wxNativePixelFormat format;
-  wxNativePixelData::Iterator origin(data);
-  unsigned char* line = origin.m_ptr;
-  int stride = data.GetRowStride();
-  for (int y = 0; y < height_; y++, line += stride) {
-    const uint32_t* s = row(y);
-    unsigned char* d = line;
-    for (int x = 0; x < width_; x++, d += format::SizePixel) {
-      uint32_t v = s[x];
-      d[format::RED] = (unsigned char)(v >> 16);
-      d[format::GREEN] = (unsigned char)(v >> 8);
-      d[format::BLUE] = (unsigned char)v;
-    }
-  }
-  return 1;
-}
-
-wxImage tesk_bitmap::ConvertToImage() const
-{
-  if (!pixels_)
-    return wxImage();
-  wxImage image(width_, height_, false);
-  image.InitAlpha();
-  unsigned char* rgb = image.GetData();
-  unsigned char* alpha = image.GetAlpha();
-  long long count = (long long)width_ * height_;
-  for (long long i = 0; i < count; i++) {
-    uint32_t v = pixels_[i];
-    rgb[i * 3] = (unsigned char)(v >> 16);
-    rgb[i * 3 + 1] = (unsigned char)(v >> 8);
-    rgb[i * 3 + 2] = (unsigned char)v;
-    alpha[i] = (unsigned char)(v >> 24);
-  }
-  return image;
 }
 
 void draw_thin_border(tesk_bitmap& bitmap, const tesk_color& colour, int width, int height)

@@ -10,6 +10,7 @@
 
 class tesk_font;
 class wxBitmap;
+class wxDC;
 class wxImage;
 class wxPoint;
 
@@ -78,6 +79,9 @@ public:
   int CopyToWxBitmap(wxBitmap& target) const;
   // A toolkit image with colour and alpha, for saving or inspection.
   wxImage ConvertToImage() const;
+  // Puts the colour on dc with its top-left corner at (x, y); scratch holds the toolkit
+  // bitmap between paints where dc cannot take our pixels directly. 1 on success.
+  int PaintOnto(wxDC& dc, int x, int y, wxBitmap& scratch) const;
 
 private:
   void allocate(int width, int height);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>
+#include <wx/dcmemory.h>
 #include <wx/gdicmn.h>
 #include <wx/image.h>
 
@@ -633,6 +634,28 @@ TEST(BitmapToolkit, PaintCopyKeepsEveryChannelInPlace)
   ASSERT_EQ(1, larger.CopyToWxBitmap(target));
   EXPECT_EQ(5, target.GetWidth());
   EXPECT_EQ(255, target.ConvertToImage().GetRed(4, 3));
+}
+
+TEST(BitmapToolkit, PaintOntoADeviceContextPlacesEveryChannel)
+{
+  tesk_bitmap b(3, 2);
+  b.Clear(tesk_color(250, 120, 7));
+  b.DrawPixel(2, 1, 1, 2, 3);
+  wxBitmap canvas(6, 4, 24);
+  wxBitmap scratch;
+  {
+    wxMemoryDC dc(canvas);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    ASSERT_EQ(1, b.PaintOnto(dc, 2, 1, scratch));
+  }
+  wxImage shown = canvas.ConvertToImage();
+  for (int y = 0; y < 4; y++)
+    for (int x = 0; x < 6; x++) {
+      tesk_color expected = x >= 2 && x < 5 && y >= 1 && y < 3 ? b.GetColor(x - 2, y - 1) : tesk_WHITE;
+      EXPECT_EQ(expected, tesk_color(shown.GetRed(x, y), shown.GetGreen(x, y), shown.GetBlue(x, y)))
+          << x << "," << y;
+    }
 }
 
 TEST(BitmapToolkit, ImageRoundTripKeepsAlpha)
