@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,10 +52,15 @@ bool practice_server_process::start(const std::vector<std::string>& extra_argume
     argv.push_back(argument.data());
   argv.push_back(nullptr);
 
+  pid_t parent = getpid();
   pid_t child = fork();
   if (child < 0)
     return false;
   if (child == 0) {
+    // Never outlive a test that dies before it can stop the server.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent)
+      _exit(127);
     int out = open(stdout_path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (out >= 0)
       dup2(out, STDOUT_FILENO);

@@ -6,6 +6,7 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -28,11 +29,15 @@ bool tls_test_client::wait_for(short events, long long deadline_us)
     return false;
   struct pollfd one = {fd_, events, 0};
   int ready = poll(&one, 1, (int)left_ms);
-  return ready > 0;
+  // A hang-up or error wakes poll at once; the caller's next call reports it, and
+  // the deadline still bounds a peer that keeps waking us without data.
+  return ready > 0 && tesk_monotonic_useconds() < deadline_us;
 }
 
 bool tls_test_client::connect(int port, const char* ca_file, int timeout_ms)
 {
+  // A server that hangs up must fail the test, not kill it.
+  signal(SIGPIPE, SIG_IGN);
   long long deadline = tesk_monotonic_useconds() + timeout_ms * 1000LL;
   context_ = SSL_CTX_new(TLS_client_method());
   if (!context_)

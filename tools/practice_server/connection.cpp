@@ -129,6 +129,8 @@ int practice_connection::read_some(int64_t now_us)
   }
   if (error == SSL_ERROR_ZERO_RETURN) {
     // An orderly end from the client: answer with our close_notify.
+    if (!session_.finished())
+      practice_log("session %d: the client closed the connection", id_);
     session_.peer_closed();
     input_length_ = 0;
     start_closing(now_us);

@@ -109,11 +109,11 @@ int practice_server::run_once(int timeout_ms, const sigset_t* wait_mask)
     return 0;
   }
   now = tesk_monotonic_useconds();
-  if (ready > 0 && (fds[0].revents & POLLIN))
-    accept_new(now);
 
   // Every connection is served on every round: cheap at this size, and another
   // player's words may have queued output for a connection that had no event.
+  // Finished ones go before new ones are accepted, so a slot freed in this round
+  // can be taken at once.
   int kept = 0;
   for (int i = 0; i < count_; i++) {
     practice_connection* connection = connections_[i];
@@ -126,6 +126,8 @@ int practice_server::run_once(int timeout_ms, const sigset_t* wait_mask)
   for (int i = kept; i < count_; i++)
     connections_[i] = nullptr;
   count_ = kept;
+  if (ready > 0 && (fds[0].revents & POLLIN))
+    accept_new(now);
   return 1;
 }
 
@@ -144,7 +146,7 @@ void practice_server::accept_new(int64_t now_us)
     }
     int id = ++next_id_;
     if (count_ >= max_clients_) {
-      practice_log("session %d: refused, already serving %d players", id, count_);
+      practice_log("session %d: refused, all %d places are taken", id, count_);
       close(fd);
       continue;
     }

@@ -314,8 +314,6 @@ void practice_session::time_out()
 
 void practice_session::peer_closed()
 {
-  if (state_ != practice_finished)
-    practice_log("session %d: the client went away", id_);
   if (in_world_ && world_) {
     world_->leave(this);
     Buffer leaving(name_);
