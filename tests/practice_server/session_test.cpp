@@ -93,6 +93,14 @@ TEST(SessionHandshake, AnythingElseIsTurnedAwayPolitely)
   }
 }
 
+TEST(SessionHandshake, AnEndlessFirstLineIsRefusedWithoutWaitingForItsEnd)
+{
+  practice_session session(nullptr, 1);
+  std::string out = talk(session, std::string(practice_session::max_line_length + 1, 'x'));
+  EXPECT_EQ(practice_finished, session.state());
+  EXPECT_NE(std::string::npos, out.find(rejection));
+}
+
 TEST(SessionName, BadNamesAreAskedAgain)
 {
   const std::string cases[] = {"", "a", "Bob1", "Bob Smith", "B;b", std::string(21, 'z'),
@@ -202,6 +210,7 @@ TEST(SessionCommands, EachLineGetsItsAnswerAndAPrompt)
       {"xyzzy", "Huh?"},
       {"lookout", "Huh?"},
       {std::string(practice_session::max_line_length, 'x'), "Huh?"},
+      {std::string(practice_session::max_line_length, 'x') + "\r", "Huh?"},
       {std::string(practice_session::max_line_length + 1, 'x'), "too long and has been ignored"},
   };
   practice_world world;

@@ -78,13 +78,17 @@ int practice_session::feed(const char* data, int length)
     char c = data[used];
     if (c != '\n') {
       used++;
-      if (discarding_)
+      if (discarding_ || c == '\r')
         continue;
-      if (line_length_ >= max_line_length) {
-        discarding_ = 1;
+      if (line_length_ < max_line_length) {
+        line_[line_length_++] = c;
         continue;
       }
-      line_[line_length_++] = c;
+      discarding_ = 1;
+      if (state_ == practice_awaiting_handshake) {
+        handle_overlong_line();   // no client sends a first line this long; do not wait for its end
+        discarding_ = 0;
+      }
       continue;
     }
     if (output_.room() < response_reserve)
