@@ -1,7 +1,9 @@
 #include "client/gui_app.h"
 
+#include "client/images.h"
 #include "client/launcher_flags.h"
 #include "client/tesk_mw.h"
+#include "client/themes.h"
 #include "tesk_client_core/config_directory.h"
 #include "tesk_client_core/debug_log.h"
 #include "tesk_core/buffer.h"
@@ -72,8 +74,12 @@ bool tesk_gui_app::OnInit()
   if (!tesk_gui_app_network_startup() && tesk_client_debug_log_level > 0)
     tesk_client_debug_log_function("Boot failed, SSL startup is broken.\n");
 
+  initialize_themes();
   wxImage::AddHandler(new wxPNGHandler);
+  construct_all_images();
   tesk_read_launcher_flags(argc, argv);
+  // Until the configuration store is loaded here, a new character's themes.
+  reset_theme(default_button_theme, default_background_theme);
 
   tesk_mw* frame = new tesk_mw("Gloamreach", wxDefaultPosition, wxSize(984, 728));
   frame->Show(true);
