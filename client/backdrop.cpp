@@ -2,9 +2,9 @@
 
 #include "client/backgrounds.h"
 #include "client/images.h"
-#include "client/server_address.h"
 #include "client/themes.h"
 #include "tesk_client_core/debug_log.h"
+#include "tesk_socket/host_port.h"
 
 #include <wx/dc.h>
 #include <wx/event.h>
@@ -106,7 +106,7 @@ int logo_click_opens(const wxMouseEvent& event, const tesk_area& block)
 
 void logo_web_page(char* url, int size)
 {
-  snprintf(url, size, "http://%s%s", web_address, logo_page_query);
+  snprintf(url, size, "http://%s%s", tesk_web_host, logo_page_query);
 }
 
 tesk_backdrop::~tesk_backdrop()
@@ -163,7 +163,7 @@ int tesk_backdrop::paint(wxDC& dc, int client_width, int client_height, int layo
   dc.SetTextForeground(*wxWHITE);
   dc.SetTextBackground(*wxBLACK);
 
-  wxString address = wxString::FromAscii(web_address);
+  wxString address = wxString::FromAscii(tesk_web_host);
   wxCoord tw = 0, th = 0;
   dc.GetTextExtent(address, &tw, &th);
   int lw = logo_screen_bitmap ? logo_screen_bitmap->GetWidth() : 0;

@@ -11,7 +11,7 @@ class wxDC;
 class wxMouseEvent;
 
 constexpr int background_size_step = 256;     // bitmap sides are multiples of this
-constexpr int max_background_side = 8192;     // a larger frame shows black beyond it
+constexpr int max_background_side = 8192;     // bounds the memory; wider than any screen
 constexpr int logo_text_overlap = 5;          // the address starts this far up into the logo
 constexpr int logo_bottom_drop = 10;          // a bottom logo sits this far below ch - lh - th
 

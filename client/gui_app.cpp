@@ -2,11 +2,13 @@
 
 #include "client/images.h"
 #include "client/launcher_flags.h"
+#include "client/rconfig.h"
 #include "client/tesk_mw.h"
 #include "client/themes.h"
 #include "tesk_client_core/config_directory.h"
 #include "tesk_client_core/debug_log.h"
 #include "tesk_core/buffer.h"
+#include "tesk_core/random.h"
 #include "tesk_socket/ssl_context.h"
 
 #include <wx/display.h>
@@ -74,12 +76,13 @@ bool tesk_gui_app::OnInit()
   if (!tesk_gui_app_network_startup() && tesk_client_debug_log_level > 0)
     tesk_client_debug_log_function("Boot failed, SSL startup is broken.\n");
 
+  xrand_initialize();
   initialize_themes();
   wxImage::AddHandler(new wxPNGHandler);
   construct_all_images();
+  load_system_config();
   tesk_read_launcher_flags(argc, argv);
-  // Until the configuration store is loaded here, a new character's themes.
-  reset_theme(default_button_theme, default_background_theme);
+  reset_theme(RConfig::GetButtonTheme(), RConfig::GetBackgroundColor());
 
   tesk_mw* frame = new tesk_mw("Gloamreach", wxDefaultPosition, wxSize(984, 728));
   frame->Show(true);

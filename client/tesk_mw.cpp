@@ -1,6 +1,7 @@
 #include "client/tesk_mw.h"
 
 #include "client/plain_console.h"
+#include "client/rconfig.h"
 #include "client/server_address.h"
 #include "tesk_client_core/config_directory.h"
 #include "tesk_client_core/debug_log.h"
@@ -56,6 +57,7 @@ tesk_mw::tesk_mw(const wxString& title, const wxPoint& position, const wxSize& s
   pin_file.append(pinned_certificates_file);
   tesk_host_port server = tesk_game_server_address();
   connection_.configure(server.host, server.port, pin_file.text());
+  connection_.set_client_id(global_uuid);
 
   console_->focus_input();
   mw_constructor_finished = 1;
@@ -113,6 +115,7 @@ void tesk_mw::count_down_shutdown()
     return;
   if (tesk_client_debug_log_level > 1)
     tesk_client_debug_log_function("tesk_mw::shutdown - requested exit\n");
+  save_system_config();
   Destroy();
   if (tesk_client_debug_log_level > 1)
     tesk_client_debug_log_function("tesk_mw::shutdown - exit forced to prevent hang due to close dialogs.\n");
@@ -129,6 +132,7 @@ void tesk_mw::PingTimer(wxTimerEvent&)
 
 void tesk_mw::SaveTimer(wxTimerEvent&)
 {
+  save_system_config();
 }
 
 void tesk_mw::OnFocusGot(wxFocusEvent&)
@@ -143,6 +147,7 @@ void tesk_mw::OnClose(wxCloseEvent& event)
     verify_program_exit();
     return;
   }
+  save_system_config();
   Destroy();
 }
 
@@ -187,7 +192,7 @@ void tesk_mw::redraw_background(int force)
 {
   int cw = 0, ch = 0;
   GetClientSize(&cw, &ch);
-  backdrop.redraw(force, cw, ch, theme_settings.background_style, theme_settings.background_theme);
+  backdrop.redraw(force, cw, ch, RConfig::GetBackgroundStyle(), RConfig::GetBackgroundColor());
 }
 
 void tesk_mw::OnResize(wxSizeEvent& event)
@@ -202,7 +207,7 @@ void tesk_mw::repaint_handler(wxPaintEvent&)
   wxPaintDC dc(this);
   int cw = 0, ch = 0;
   GetClientSize(&cw, &ch);
-  backdrop.paint(dc, cw, ch, theme_settings.layout);
+  backdrop.paint(dc, cw, ch, RConfig::GetLayout());
 }
 
 void tesk_mw::discard_erase_event_handler(wxEraseEvent&)

@@ -4,7 +4,6 @@
 
 #include "client/backdrop.h"
 #include "client/game_connection.h"
-#include "client/theme_settings.h"
 #include "tesk_core/buffer.h"
 
 #include <wx/frame.h>
@@ -56,7 +55,6 @@ public:
   // settings changed (always when forced); the caller repaints the frame.
   void redraw_background(int force);
 
-  tesk_theme_settings theme_settings;
   tesk_backdrop backdrop;
 
   int shutdown_countdown = 0;

@@ -1,9 +1,9 @@
 #include "client/backdrop.h"
 #include "client/backgrounds.h"
 #include "client/images.h"
-#include "client/server_address.h"
 #include "client/themes.h"
 #include "support/debug_log_capture.h"
+#include "tesk_socket/host_port.h"
 #include "tesk_video/colors.h"
 
 #include <gtest/gtest.h>
@@ -190,7 +190,7 @@ TEST(LogoClick, OpensTheWebSitesMainPage)
 {
   char url[256];
   logo_web_page(url, sizeof url);
-  EXPECT_EQ(std::string(url), std::string("http://") + web_address + "/?rv");
+  EXPECT_EQ(std::string(url), std::string("http://") + tesk_web_host + "/?rv");
 }
 
 TEST_F(Backdrop, PaintWithoutABitmapDrawsNothingAndSaysSo)

@@ -1,0 +1,31 @@
+#pragma once
+// The stack of open element names shared by the XML reader and writer.
+
+class tesk_xml_tag_stack
+{
+public:
+  static constexpr int name_capacity = 1000;   // bytes per name, NUL included; longer names are cut
+
+  tesk_xml_tag_stack() = default;
+  ~tesk_xml_tag_stack() { clear(); }
+  tesk_xml_tag_stack(const tesk_xml_tag_stack&) = delete;
+  tesk_xml_tag_stack& operator=(const tesk_xml_tag_stack&) = delete;
+
+  // Pushes the first name_capacity - 1 bytes of name; 0 when memory runs out.
+  int push(const char* name);
+  // Removes the top entry into out (out_size bytes, may be null); 0 when empty.
+  int pop(char* out, int out_size);
+  // The top name, or null when empty.
+  const char* top() const;
+  int depth() const { return depth_; }
+  void clear();
+
+private:
+  struct entry
+  {
+    char name[name_capacity];
+    entry* below;
+  };
+  entry* top_ = nullptr;
+  int depth_ = 0;
+};

@@ -1,0 +1,138 @@
+#include "support/nginx_server.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+const char* nginx_server::program = "/usr/sbin/nginx";
+
+namespace {
+
+int free_loopback_port()
+{
+  int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address = {};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  int port = 0;
+  socklen_t length = sizeof address;
+  if (bind(fd, (sockaddr*)&address, sizeof address) == 0 && getsockname(fd, (sockaddr*)&address, &length) == 0)
+    port = ntohs(address.sin_port);
+  close(fd);
+  return port;
+}
+
+bool accepts_connections(int port)
+{
+  int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address = {};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = htons(port);
+  bool ok = connect(fd, (sockaddr*)&address, sizeof address) == 0;
+  close(fd);
+  return ok;
+}
+
+}  // namespace
+
+nginx_server::nginx_server(const std::string& root)
+{
+  if (access(program, X_OK) != 0) {
+    problem_ = std::string(program) + " is not installed (scripts/deps test installs it)";
+    return;
+  }
+  char pattern[] = "/tmp/ruvane-nginx-XXXXXX";
+  if (!mkdtemp(pattern)) {
+    problem_ = "no temporary folder";
+    return;
+  }
+  work_dir_ = pattern;
+  std::filesystem::create_directories(work_dir_ + "/tmp");
+  int port = free_loopback_port();
+  {
+    std::ofstream conf(work_dir_ + "/nginx.conf");
+    conf << "daemon off;\n"
+            "master_process off;\n"
+            "worker_processes 1;\n"
+         << "pid " << work_dir_ << "/nginx.pid;\n"
+         << "error_log " << work_dir_ << "/error.log;\n"
+         << "events { worker_connections 64; }\n"
+            "http {\n"
+            "  access_log off;\n"
+            "  default_type application/octet-stream;\n"
+         << "  client_body_temp_path " << work_dir_ << "/tmp/body;\n"
+         << "  proxy_temp_path " << work_dir_ << "/tmp/proxy;\n"
+         << "  fastcgi_temp_path " << work_dir_ << "/tmp/fastcgi;\n"
+         << "  uwsgi_temp_path " << work_dir_ << "/tmp/uwsgi;\n"
+         << "  scgi_temp_path " << work_dir_ << "/tmp/scgi;\n"
+         << "  server {\n"
+         << "    listen 127.0.0.1:" << port << ";\n"
+         << "    root " << root << ";\n"
+         << "  }\n"
+            "}\n";
+  }
+  pid_t child = fork();
+  if (child == 0) {
+    std::string log = work_dir_ + "/stderr.log";
+    FILE* out = freopen(log.c_str(), "w", stderr);
+    (void)out;
+    execl(program, program, "-p", work_dir_.c_str(), "-e", (work_dir_ + "/error.log").c_str(), "-c",
+          (work_dir_ + "/nginx.conf").c_str(), (char*)nullptr);
+    _exit(127);
+  }
+  pid_ = child;
+  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (std::chrono::steady_clock::now() < end) {
+    int status;
+    if (waitpid(pid_, &status, WNOHANG) == pid_) {
+      pid_ = -1;
+      std::ifstream log(work_dir_ + "/error.log");
+      std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+      problem_ = "nginx exited at start: " + text;
+      return;
+    }
+    if (accepts_connections(port)) {
+      port_ = port;
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  problem_ = "nginx did not start listening";
+  stop();
+}
+
+nginx_server::~nginx_server()
+{
+  stop();
+  std::error_code ignored;
+  if (!work_dir_.empty())
+    std::filesystem::remove_all(work_dir_, ignored);
+}
+
+void nginx_server::stop()
+{
+  if (pid_ <= 0)
+    return;
+  kill(pid_, SIGTERM);
+  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  int status;
+  while (waitpid(pid_, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() >= end) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, &status, 0);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  pid_ = -1;
+}
