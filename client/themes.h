@@ -113,7 +113,7 @@ tesk_background_theme* background_theme_for_number(int number);
 void switch_button_theme(int number);
 void switch_background_theme(int number);
 
-// Selects both themes: the background first, then the buttons. Start-up and the frame's
-// global_change_theme() pass the character's settings (current_theme and
-// current_background_theme).
+// Selects both themes: the background first, then the buttons. Start-up (once the
+// configuration is loaded) and the frame's global_change_theme() call it with
+// RConfig::GetButtonTheme() and RConfig::GetBackgroundColor().
 void reset_theme(int button_theme, int background_theme);
