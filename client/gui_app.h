@@ -8,6 +8,12 @@ class tesk_gui_app : public wxApp
 public:
   bool OnInit() override;
   int OnExit() override;
+  // Ignores SIGPIPE and starts TLS; 1 on success.
+  int tesk_gui_app_network_startup();
 };
+
+// Usable size of the screen showing the main frame, measured once at start-up.
+extern int global_display_xsize;
+extern int global_display_ysize;
 
 wxDECLARE_APP(tesk_gui_app);

@@ -1,0 +1,70 @@
+#pragma once
+// The one connection to the game server: connect with a time limit over TLS,
+// queue command lines, and move bytes both ways once per tick without blocking.
+// What the bytes mean and how messages look is the owner's business.
+
+#include "tesk_socket/tcp_socket.h"
+
+// What the connection needs from the window that owns it.
+class tesk_game_connection_owner
+{
+public:
+  virtual ~tesk_game_connection_owner() = default;
+  // Bytes received from the server, in order.
+  virtual void connection_received(const char* bytes, int count) = 0;
+  // Puts the stream decoder back into its text state (new or lost connection).
+  virtual void connection_reset_decoder() = 0;
+  // A plain status line for the player ("Connecting to server...").
+  virtual void connection_show(const char* text) = 0;
+  // The connection is up and the handshake line is queued.
+  virtual void connection_established() = 0;
+  // The connection ended; message tells the player why.
+  virtual void connection_lost(const char* message) = 0;
+};
+
+class tesk_game_connection
+{
+public:
+  static constexpr int write_buffer_size = 10000;      // outgoing bytes held between ticks
+  static constexpr int read_chunk_size = 10000;        // bytes read per call in the pump
+  static constexpr int connect_time_limit_ms = 5000;   // TCP connect and TLS handshake together
+  static constexpr const char* client_version = "1.096.03-mac-rc6";
+
+  explicit tesk_game_connection(tesk_game_connection_owner& owner);
+
+  // Where to connect and where pinned server certificates are kept (may be null).
+  void configure(const char* host, int default_port, const char* pin_file);
+  // The client identifier sent in the handshake line.
+  void set_client_id(const char* uuid);
+
+  // Connects (blocking, bounded by connect_time_limit_ms); port <= 0 means the default.
+  void socket_connect(int port);
+  // Queues one line plus a line feed; cut (and logged) when the buffer is full.
+  void socket_send_command(const char* line);
+  // The per-tick pump; the first call ever connects.
+  void socket_handler();
+  // Closes the connection, empties the outgoing buffer and tells the owner.
+  void socket_disconnect(const char* message);
+  // Closes without telling the owner (the owner is going away).
+  void close();
+
+  int is_connected() { return (socket_.get_connection_status() & TESK_SOCKET_CONNECTED) != 0; }
+  int pending_bytes() const { return write_offset_; }
+  const char* pending_data() const { return write_buffer_; }
+
+private:
+  void write_pending();
+  void tell_trust_outcome();
+
+  tesk_game_connection_owner& owner_;
+  tesk_tcp_socket socket_;
+  char write_buffer_[write_buffer_size];
+  int write_offset_ = 0;
+  int startup_ = 0;          // the first connection attempt has been made
+  int connect_state_ = 0;    // the pump has seen the socket connected since the last disconnect
+  char host_[256] = "";
+  int default_port_ = 0;
+  int port_ = 0;
+  char pin_file_[4096] = "";
+  char client_id_[64] = "";
+};

@@ -1,0 +1,267 @@
+#include "client/tesk_mw.h"
+
+#include "client/plain_console.h"
+#include "client/server_address.h"
+#include "tesk_client_core/config_directory.h"
+#include "tesk_client_core/debug_log.h"
+#include "tesk_core/browser.h"
+#include "tesk_core/tesk_time.h"
+
+#include <wx/sizer.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <strings.h>
+
+tesk_mw* main_window = nullptr;
+
+namespace {
+
+constexpr const char* frame_title = "Gloamreach";
+constexpr const char* pinned_certificates_file = "server_certificates.txt";
+
+}  // namespace
+
+wxBEGIN_EVENT_TABLE(tesk_mw, wxFrame)
+  EVT_TIMER(tesk_mw::tick_timer_id, tesk_mw::OnTimer)
+  EVT_TIMER(tesk_mw::ping_timer_id, tesk_mw::PingTimer)
+  EVT_TIMER(tesk_mw::save_timer_id, tesk_mw::SaveTimer)
+  EVT_SET_FOCUS(tesk_mw::OnFocusGot)
+  EVT_CLOSE(tesk_mw::OnClose)
+wxEND_EVENT_TABLE()
+
+tesk_mw::tesk_mw(const wxString& title, const wxPoint& position, const wxSize& size)
+  : wxFrame(nullptr, wxID_ANY, title, position, size),
+    connection_(*this),
+    tick_timer_(this, tick_timer_id),
+    save_timer_(this, save_timer_id),
+    ping_timer_(this, ping_timer_id)
+{
+  main_window = this;
+  SetName("tesk frame " + title);
+  SetBackgroundColour(*wxBLACK);
+
+  console_ = new tesk_plain_console(this, [this](const char* line, int hidden) { send_typed_line(line, hidden); });
+  wxBoxSizer* column = new wxBoxSizer(wxVERTICAL);
+  column->Add(console_, 1, wxEXPAND);
+  SetSizer(column);
+
+  Buffer pin_file(tesk_client_get_config_directory_path());
+  pin_file.append("/");
+  pin_file.append(pinned_certificates_file);
+  tesk_host_port server = tesk_game_server_address();
+  connection_.configure(server.host, server.port, pin_file.text());
+
+  console_->focus_input();
+  mw_constructor_finished = 1;
+  tick_timer_.Start(tick_ms);
+  ping_timer_.Start(ping_interval_ms);
+  save_timer_.Start(save_interval_ms);
+}
+
+tesk_mw::~tesk_mw()
+{
+  tick_timer_.Stop();
+  ping_timer_.Stop();
+  save_timer_.Stop();
+  connection_.close();
+  if (main_window == this)
+    main_window = nullptr;
+}
+
+void tesk_mw::OnTimer(wxTimerEvent&)
+{
+  if (!mw_constructor_finished) {
+    if (tesk_client_debug_log_level > 1)
+      tesk_client_debug_log_function("tesk_mw::OnTimer() - constructor not finished?\n");
+    return;
+  }
+  if (force_transfer_focus) {
+    console_->focus_input();
+    Raise();
+    force_transfer_focus = 0;
+  }
+  socket_handler();
+  if (pending_message_flag)
+    show_pending_message();
+  if (delayed_url_available) {
+    delayed_url_available = 0;
+    http_fork(delayed_url_buffer);
+  }
+  count_down_shutdown();
+}
+
+void tesk_mw::show_pending_message()
+{
+  display_set_default_colors();
+  display_write(pending_message.text());
+  pending_message.clear();
+  pending_message_flag = 0;
+}
+
+void tesk_mw::count_down_shutdown()
+{
+  if (shutdown_countdown <= 0)
+    return;
+  shutdown_countdown--;
+  if (shutdown_countdown != 1)
+    return;
+  if (tesk_client_debug_log_level > 1)
+    tesk_client_debug_log_function("tesk_mw::shutdown - requested exit\n");
+  Destroy();
+  if (tesk_client_debug_log_level > 1)
+    tesk_client_debug_log_function("tesk_mw::shutdown - exit forced to prevent hang due to close dialogs.\n");
+  exit(0);
+}
+
+void tesk_mw::PingTimer(wxTimerEvent&)
+{
+  if (login_state != 2)
+    return;
+  socket_send_command("rvping");
+  ping_sent_time = tesk_monotonic_useconds();
+}
+
+void tesk_mw::SaveTimer(wxTimerEvent&)
+{
+}
+
+void tesk_mw::OnFocusGot(wxFocusEvent&)
+{
+  console_->focus_input();
+}
+
+void tesk_mw::OnClose(wxCloseEvent& event)
+{
+  if (event.CanVeto() && shutdown_countdown != 1) {
+    event.Veto();
+    verify_program_exit();
+    return;
+  }
+  Destroy();
+}
+
+void tesk_mw::verify_program_exit()
+{
+  if (tesk_client_debug_log_level > 1)
+    tesk_client_debug_log_function("tesk_mw::verify_program_exit()\n");
+  system_shutdown_handler();
+}
+
+void tesk_mw::system_shutdown_handler()
+{
+  if (tesk_client_debug_log_level > 1)
+    tesk_client_debug_log_function("tesk_mw system_shutdown_handler.\n");
+  shutdown_countdown = shutdown_ticks;
+}
+
+void tesk_mw::open_url(const char* url)
+{
+  if (!url)
+    return;
+  snprintf(delayed_url_buffer, sizeof delayed_url_buffer, "%s", url);
+  if (tesk_client_debug_log_level > 1) {
+    char escaped[max_url_length * 4 + 1];
+    tesk_client_debug_log_function("open_url() - '%s'.\n", tesk_log_escape(delayed_url_buffer, escaped, sizeof escaped));
+  }
+  delayed_url_available = 1;
+}
+
+int tesk_mw::http_fork(const char* url)
+{
+  if (tesk_http_fork(url))
+    return 1;
+  pending_message.append("\n\nSorry, but I can't seem open your browser.\n\n");
+  pending_message.append(url);
+  pending_message.append("\n\n");
+  pending_message_flag = 1;
+  return 0;
+}
+
+void tesk_mw::send_typed_line(const char* line, int hidden)
+{
+  if (!hidden) {
+    display_write(line);
+    display_write("\n");
+  }
+  if (connection_.is_connected()) {
+    socket_send_command(line);
+    return;
+  }
+  // Offline, only the few commands that reconnect or leave mean anything.
+  char word[16] = "";
+  int port = 0;
+  sscanf(line, "%15s %d", word, &port);
+  if (!strcasecmp(word, "connect"))
+    socket_connect(port);
+  else if (!strcasecmp(word, "quit") || !strcasecmp(word, "exit"))
+    system_shutdown_handler();
+  else
+    display_write("You are not connected.  Type 'connect' to connect, or 'quit' to leave.\n");
+}
+
+void tesk_mw::socket_connect(int port)
+{
+  display_set_default_colors();
+  connection_.socket_connect(port);
+}
+
+void tesk_mw::socket_send_command(const char* line)
+{
+  connection_.socket_send_command(line);
+}
+
+void tesk_mw::socket_handler()
+{
+  connection_.socket_handler();
+}
+
+void tesk_mw::socket_disconnect(const char* message)
+{
+  connection_.socket_disconnect(message);
+}
+
+void tesk_mw::process_socket_data(const char* bytes, int count)
+{
+  console_->write(bytes, count);
+}
+
+void tesk_mw::display_set_default_colors()
+{
+  display_write("\n");
+  connection_reset_decoder();
+}
+
+void tesk_mw::display_write(const char* text)
+{
+  console_->write(text);
+}
+
+void tesk_mw::connection_received(const char* bytes, int count)
+{
+  process_socket_data(bytes, count);
+}
+
+void tesk_mw::connection_reset_decoder()
+{
+}
+
+void tesk_mw::connection_show(const char* text)
+{
+  display_write(text);
+}
+
+void tesk_mw::connection_established()
+{
+}
+
+void tesk_mw::connection_lost(const char* message)
+{
+  login_state = 0;
+  ping_sent_time = 0;
+  SetTitle(frame_title);
+  console_->set_hidden_input(0);
+  display_write("\n\n");
+  display_write(message);
+  display_write("\n\nTo log in again, type 'connect' or use the File / Connect menu option.\n\n");
+}

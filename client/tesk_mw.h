@@ -1,0 +1,88 @@
+#pragma once
+// The main frame: owner of every window and of the game connection, driven by a
+// 20-ms tick that pumps the connection and runs pending work.
+
+#include "client/game_connection.h"
+#include "tesk_core/buffer.h"
+
+#include <wx/frame.h>
+#include <wx/timer.h>
+
+#include <cstdint>
+
+class tesk_plain_console;
+
+class tesk_mw : public wxFrame, private tesk_game_connection_owner
+{
+public:
+  static constexpr int tick_timer_id = 112;
+  static constexpr int save_timer_id = 114;
+  static constexpr int ping_timer_id = 113;
+  static constexpr int tick_ms = 20;
+  static constexpr int ping_interval_ms = 15000;
+  static constexpr int save_interval_ms = 300000;
+  static constexpr int shutdown_ticks = 10;        // ticks from a shutdown request to exit
+  static constexpr int max_url_length = 1023;
+
+  tesk_mw(const wxString& title, const wxPoint& position, const wxSize& size);
+  ~tesk_mw() override;
+
+  // Connection (the game server) --------------------------------------------
+  void socket_connect(int port);
+  void socket_send_command(const char* line);
+  void socket_handler();
+  void socket_disconnect(const char* message);
+  // Bytes from the server, in order, for the stream decoder.
+  void process_socket_data(const char* bytes, int count);
+
+  // Main output ---------------------------------------------------------------
+  void display_set_default_colors();
+  void display_write(const char* text);
+
+  // Shell ---------------------------------------------------------------------
+  void system_shutdown_handler();
+  void verify_program_exit();
+  // Queues url for the next tick, which starts the browser on it.
+  void open_url(const char* url);
+  // Starts the browser now; on failure tells the player at the next tick. 1 on success.
+  int http_fork(const char* url);
+  // Sends a line typed by the player, echoing it unless it is hidden.
+  void send_typed_line(const char* line, int hidden);
+
+  int shutdown_countdown = 0;
+  int config_update_pending = 0;
+  int login_state = 0;              // 0 not logged in, 1 creating a character, 2 playing, 3 logging off
+  int64_t ping_sent_time = 0;       // monotonic microseconds of the last keep-alive, 0 when none is out
+  Buffer pending_message;
+  int pending_message_flag = 0;
+  int force_transfer_focus = 0;
+  int mw_constructor_finished = 0;
+  int delayed_url_available = 0;
+  char delayed_url_buffer[max_url_length + 1] = "";
+
+private:
+  void OnTimer(wxTimerEvent& event);
+  void PingTimer(wxTimerEvent& event);
+  void SaveTimer(wxTimerEvent& event);
+  void OnFocusGot(wxFocusEvent& event);
+  void OnClose(wxCloseEvent& event);
+  void show_pending_message();
+  void count_down_shutdown();
+
+  void connection_received(const char* bytes, int count) override;
+  void connection_reset_decoder() override;
+  void connection_show(const char* text) override;
+  void connection_established() override;
+  void connection_lost(const char* message) override;
+
+  tesk_game_connection connection_;
+  wxTimer tick_timer_;
+  wxTimer save_timer_;
+  wxTimer ping_timer_;
+  tesk_plain_console* console_;
+
+  wxDECLARE_EVENT_TABLE();
+};
+
+// The one main frame, set first thing in its constructor.
+extern tesk_mw* main_window;
