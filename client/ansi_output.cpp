@@ -177,6 +177,13 @@ void tesk_ansi_output::process_ansi_color()
   applied_color_code_ = color_code_;
 }
 
+void tesk_ansi_output::force_color_reapply()
+{
+  applied_attribute_ = -1;
+  applied_color_code_ = -1;
+  process_ansi_color();
+}
+
 void tesk_ansi_output::enable_scrolling()
 {
   if (following_)

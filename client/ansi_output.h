@@ -46,6 +46,7 @@ public:
   void set_color(int code1, int code2);                      // two SGR values in turn
   void reset_colors();
   void process_ansi_color();
+  void force_color_reapply();                                // sets the view's colour again
   int changed = 0;                                           // set by every non-empty write
 
   // Following and scrolling.
