@@ -87,13 +87,16 @@ void tesk_ansi_output::flush_text(const char* text, int length)
 void tesk_ansi_output::feed_trigger(const char* text, int length)
 {
   trigger_disable = 1;
-  for (int i = 0; i < length; i++) {
-    if (text[i] == '\n') {
-      host_->output_line_trigger(trigger_line_);
-      trigger_line_.clear();
-    } else {
-      trigger_line_.append(text[i]);
-    }
+  while (length > 0) {
+    const char* newline = (const char*)memchr(text, '\n', length);
+    int part = newline ? (int)(newline - text) : length;
+    trigger_line_.append(text, part);
+    if (!newline)
+      break;
+    host_->output_line_trigger(trigger_line_);
+    trigger_line_.clear();
+    text += part + 1;
+    length -= part + 1;
   }
   trigger_disable = 0;
 }

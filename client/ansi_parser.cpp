@@ -26,6 +26,22 @@ void tesk_ansi_parser::feed(const char* data, int length, tesk_ansi_executor& ex
     return;
   for (int i = 0; i < length; i++) {
     unsigned char c = (unsigned char)data[i];
+    if (state_ == text_state && c >= 32 && c < 127) {
+      // The common case: a stretch of printable bytes is collected in one go.
+      int n = 0;
+      while (i + n < length && fill_ + n < run_bytes) {
+        unsigned char b = (unsigned char)data[i + n];
+        if (b < 32 || b >= 127)
+          break;
+        run_[fill_ + n] = (char)b;
+        n++;
+      }
+      fill_ += n;
+      i += n - 1;
+      if (fill_ >= run_bytes)
+        flush(executor);
+      continue;
+    }
     if (state_ == text_state) {
       if (c == 27) {
         flush(executor);
