@@ -1,7 +1,9 @@
 #include "client/tesk_mw.h"
 
 #include "client/embedded_window.h"
-#include "client/plain_console.h"
+#include "tesk_wx/font.h"
+#include "client/main_output_window.h"
+#include "client/plain_input.h"
 #include "client/rconfig.h"
 #include "client/server_address.h"
 #include "tesk_client_core/config_directory.h"
@@ -10,7 +12,6 @@
 #include "tesk_core/tesk_time.h"
 
 #include <wx/dcclient.h>
-#include <wx/sizer.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -48,10 +49,10 @@ tesk_mw::tesk_mw(const wxString& title, const wxPoint& position, const wxSize& s
   SetName("tesk frame " + title);
   SetBackgroundColour(*wxBLACK);
 
-  console_ = new tesk_plain_console(this, [this](const char* line, int hidden) { send_typed_line(line, hidden); });
-  wxBoxSizer* column = new wxBoxSizer(wxVERTICAL);
-  column->Add(console_, 1, wxEXPAND);
-  SetSizer(column);
+  input_ = new tesk_plain_input(this, [this](const char* line, int hidden) { send_typed_line(line, hidden); });
+  main_output = new tesk_main_window(this, wxID_ANY, "");
+  main_output->set_initial_font(global_font);
+  current_output = main_output;
 
   Buffer pin_file(tesk_client_get_config_directory_path());
   pin_file.append("/");
@@ -60,8 +61,9 @@ tesk_mw::tesk_mw(const wxString& title, const wxPoint& position, const wxSize& s
   connection_.configure(server.host, server.port, pin_file.text());
   connection_.set_client_id(global_uuid);
 
-  console_->focus_input();
+  input_->focus_input();
   mw_constructor_finished = 1;
+  resize();
   tick_timer_.Start(tick_ms);
   ping_timer_.Start(ping_interval_ms);
   save_timer_.Start(save_interval_ms);
@@ -85,7 +87,7 @@ void tesk_mw::OnTimer(wxTimerEvent&)
     return;
   }
   if (force_transfer_focus) {
-    console_->focus_input();
+    input_->focus_input();
     Raise();
     force_transfer_focus = 0;
   }
@@ -104,6 +106,7 @@ void tesk_mw::show_pending_message()
 {
   display_set_default_colors();
   display_write(pending_message.text());
+  main_output->refresh_text();
   pending_message.clear();
   pending_message_flag = 0;
 }
@@ -139,7 +142,7 @@ void tesk_mw::SaveTimer(wxTimerEvent&)
 
 void tesk_mw::OnFocusGot(wxFocusEvent&)
 {
-  console_->focus_input();
+  input_->focus_input();
 }
 
 void tesk_mw::OnClose(wxCloseEvent& event)
@@ -197,11 +200,22 @@ void tesk_mw::redraw_background(int force)
   backdrop.redraw(force, cw, ch, RConfig::GetBackgroundStyle(), RConfig::GetBackgroundColor());
 }
 
-void tesk_mw::OnResize(wxSizeEvent& event)
+void tesk_mw::OnResize(wxSizeEvent&)
 {
+  if (!mw_constructor_finished)
+    return;
   redraw_background(0);
+  resize();
   Refresh(false);
-  event.Skip();
+}
+
+void tesk_mw::resize()
+{
+  int cw = 0, ch = 0;
+  GetClientSize(&cw, &ch);
+  int input_height = input_->GetBestSize().GetHeight();
+  main_output->SetSize(0, 0, cw, ch - input_height);
+  input_->SetSize(0, ch - input_height, cw, input_height);
 }
 
 void tesk_mw::repaint_handler(wxPaintEvent&)
@@ -236,6 +250,7 @@ void tesk_mw::send_typed_line(const char* line, int hidden)
   if (!hidden) {
     display_write(line);
     display_write("\n");
+    main_output->refresh_text();
   }
   if (connection_.is_connected()) {
     socket_send_command(line);
@@ -251,6 +266,7 @@ void tesk_mw::send_typed_line(const char* line, int hidden)
     system_shutdown_handler();
   else
     display_write("You are not connected.  Type 'connect' to connect, or 'quit' to leave.\n");
+  main_output->refresh_text();
 }
 
 void tesk_mw::socket_connect(int port)
@@ -276,18 +292,29 @@ void tesk_mw::socket_disconnect(const char* message)
 
 void tesk_mw::process_socket_data(const char* bytes, int count)
 {
-  console_->write(bytes, count);
+  display_socket_data(bytes, count);
+  if (main_output->is_changed()) {
+    main_output->refresh_text();
+    main_output->clear_changed();
+  }
+}
+
+void tesk_mw::display_socket_data(const char* text, int length)
+{
+  current_output->display_socket_data(text, length);
 }
 
 void tesk_mw::display_set_default_colors()
 {
-  display_write("\n");
+  main_output->enable_scrolling();
+  main_output->reset_colors();
+  main_output->write("\n");
   connection_reset_decoder();
 }
 
 void tesk_mw::display_write(const char* text)
 {
-  console_->write(text);
+  main_output->write(text);
 }
 
 void tesk_mw::connection_received(const char* bytes, int count)
@@ -302,6 +329,7 @@ void tesk_mw::connection_reset_decoder()
 void tesk_mw::connection_show(const char* text)
 {
   display_write(text);
+  main_output->refresh_text();
 }
 
 void tesk_mw::connection_established()
@@ -313,8 +341,20 @@ void tesk_mw::connection_lost(const char* message)
   login_state = 0;
   ping_sent_time = 0;
   SetTitle(frame_title);
-  console_->set_hidden_input(0);
+  input_->set_hidden_input(0);
+  main_output->set_color(0, 55);
   display_write("\n\n");
   display_write(message);
-  display_write("\n\nTo log in again, type 'connect' or use the File / Connect menu option.\n\n");
+  display_write("\n\nTo log in again, type '");
+  main_output->set_color(1, 51);
+  display_write("connect");
+  main_output->set_color(0, 55);
+  display_write("' or use the ");
+  main_output->set_color(1, 51);
+  display_write("File / Connect");
+  main_output->set_color(0, 55);
+  display_write(" menu option.\n\n");
+  main_output->refresh_text();
+  resize();
+  Refresh(false);
 }

@@ -11,7 +11,9 @@
 
 #include <cstdint>
 
-class tesk_plain_console;
+class tesk_ansi_display;
+class tesk_main_window;
+class tesk_plain_input;
 
 class tesk_mw : public wxFrame, private tesk_game_connection_owner
 {
@@ -37,8 +39,13 @@ public:
   void process_socket_data(const char* bytes, int count);
 
   // Main output ---------------------------------------------------------------
+  // Enables scrolling, resets colours, starts a new line and resets the decoder.
   void display_set_default_colors();
   void display_write(const char* text);
+  // Server text goes to the current output display (main output or a popup).
+  void display_socket_data(const char* text, int length);
+  // Places the children in the client area.
+  void resize();
 
   // Shell ---------------------------------------------------------------------
   void system_shutdown_handler();
@@ -56,6 +63,8 @@ public:
   void redraw_background(int force);
 
   tesk_backdrop backdrop;
+  tesk_main_window* main_output = nullptr;        // the main output display
+  tesk_ansi_display* current_output = nullptr;    // where server text goes now
 
   int shutdown_countdown = 0;
   int config_update_pending = 0;
@@ -91,7 +100,7 @@ private:
   wxTimer tick_timer_;
   wxTimer save_timer_;
   wxTimer ping_timer_;
-  tesk_plain_console* console_;
+  tesk_plain_input* input_;
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -1,6 +1,6 @@
 #include "client/ansi_output.h"
 #include "client/ansi_palette.h"
-#include "support/debug_log_capture.h"
+#include "support/log_capture.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -108,7 +108,7 @@ TEST(ansi_output, sequences_by_table_split_anywhere)
 
 TEST(ansi_output, bad_values_are_logged)
 {
-  debug_log_capture log(2);
+  log_capture log(2);
   pane p;
   const char text[] = "\x1b[30m\x1b[1;31m\x1b[99999999999999m\x1bq";
   p.output.display_socket_data(text, (int)strlen(text));
@@ -241,7 +241,7 @@ TEST(ansi_output, html_log_escapes_markup_and_names_classes)
 
 TEST(ansi_output, suspended_text_appears_on_resume)
 {
-  debug_log_capture log(2);
+  log_capture log(2);
   pane p;
   p.output.resume_updates();
   EXPECT_NE(log.text().find("Error in tesk_ansi_display::resume_updates(), updates were not suspended?\n"),

@@ -1,5 +1,5 @@
 #include "client/text_view.h"
-#include "support/debug_log_capture.h"
+#include "support/log_capture.h"
 #include "tesk_wx/font.h"
 
 #include <gtest/gtest.h>
@@ -234,7 +234,7 @@ TEST(text_view, scroll_positions_and_hit_tests)
 
 TEST(text_view, invalid_line_height_gives_twenty_lines_and_a_log)
 {
-  debug_log_capture log(2);
+  log_capture log(2);
   tesk_text_view view;
   int widths[256] = {};
   view.set_metrics(widths, 0);

@@ -1,5 +1,5 @@
 #include "tesk_core/words.h"
-#include "support/debug_log_capture.h"
+#include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -106,11 +106,11 @@ TEST(NextArg, TableOfTexts)
 TEST(NextArg, NullIsLoggedOnlyAtVerboseLevel)
 {
   {
-    debug_log_capture log(2);
+    log_capture log(2);
     EXPECT_EQ(nullptr, next_arg(nullptr));
     EXPECT_EQ("", log.text());
   }
-  debug_log_capture log(3);
+  log_capture log(3);
   EXPECT_EQ(nullptr, next_arg(nullptr));
   EXPECT_EQ("Error in next_arg(), NULL pointer passed in.\n", log.text());
 }
@@ -222,7 +222,7 @@ TEST(SafeStrcpy, FitsExactlyAndTruncatesOneOver)
   memset(dest, 'z', sizeof dest);
   EXPECT_EQ(1, safe_strcpy(dest, "1234567", sizeof dest));
   EXPECT_STREQ("1234567", dest);
-  debug_log_capture log(1);
+  log_capture log(1);
   memset(dest, 'z', sizeof dest);
   EXPECT_EQ(0, safe_strcpy(dest, "12345678", sizeof dest));
   EXPECT_STREQ("1234567", dest);
@@ -231,7 +231,7 @@ TEST(SafeStrcpy, FitsExactlyAndTruncatesOneOver)
 
 TEST(SafeStrcpy, TenCharactersIntoFiveBytesKeepsFour)
 {
-  debug_log_capture log(1);
+  log_capture log(1);
   char guarded[7] = {'#', 0, 0, 0, 0, 0, '#'};
   EXPECT_EQ(0, safe_strcpy(guarded + 1, "abcdefghij", 5));
   EXPECT_STREQ("abcd", guarded + 1);
@@ -241,7 +241,7 @@ TEST(SafeStrcpy, TenCharactersIntoFiveBytesKeepsFour)
 
 TEST(SafeStrcpy, BadArgumentsAreLoggedAndRefused)
 {
-  debug_log_capture log(1);
+  log_capture log(1);
   char dest[4] = "abc";
   EXPECT_EQ(0, safe_strcpy(nullptr, "x", 4));
   EXPECT_EQ(0, safe_strcpy(dest, "x", 0));
@@ -256,7 +256,7 @@ TEST(SafeStrcpy, BadArgumentsAreLoggedAndRefused)
 
 TEST(SafeStrcpy, OverflowLogCannotBeForgedByTheSource)
 {
-  debug_log_capture log(1);
+  log_capture log(1);
   char dest[4];
   EXPECT_EQ(0, safe_strcpy(dest, "ab\nError in fake()\n", sizeof dest));
   EXPECT_EQ("Error in safe_strcpy(), src overflow. String was: ->ab\\x0aError in fake()\\x0a<-\n",
@@ -265,7 +265,7 @@ TEST(SafeStrcpy, OverflowLogCannotBeForgedByTheSource)
 
 TEST(SafeStrcpy, HugeSourceMakesOneBoundedLogLine)
 {
-  debug_log_capture log(1);
+  log_capture log(1);
   std::string huge(20000, 'h');
   char dest[16];
   EXPECT_EQ(0, safe_strcpy(dest, huge.c_str(), sizeof dest));
