@@ -167,9 +167,7 @@ void tesk_stream_decoder::process_socket_data(const char* bytes, int count)
       int room = max_tag_data_length - count_;
       int collected = (int)(stop - p);
       if (collected > room) {
-        memcpy(data_ + count_, p, room);
-        count_ += room;
-        p += room + 1;
+        p += room + 1;  // the byte after the last that fits is the one that overflows
         discard_data();
         continue;
       }
