@@ -12,6 +12,7 @@
 #include "tesk_core/tesk_time.h"
 
 #include <wx/dcclient.h>
+#include <wx/utils.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -41,6 +42,7 @@ wxEND_EVENT_TABLE()
 tesk_mw::tesk_mw(const wxString& title, const wxPoint& position, const wxSize& size)
   : wxFrame(nullptr, wxID_ANY, title, position, size),
     connection_(*this),
+    decoder_(*this),
     tick_timer_(this, tick_timer_id),
     save_timer_(this, save_timer_id),
     ping_timer_(this, ping_timer_id)
@@ -292,11 +294,42 @@ void tesk_mw::socket_disconnect(const char* message)
 
 void tesk_mw::process_socket_data(const char* bytes, int count)
 {
-  display_socket_data(bytes, count);
-  if (main_output->is_changed()) {
+  decoder_.process_socket_data(bytes, count);
+}
+
+void tesk_mw::clear_all_displays_changed_flag()
+{
+  main_output->clear_changed();
+}
+
+void tesk_mw::update_all_displays_changed_flag()
+{
+  if (main_output->is_changed())
     main_output->refresh_text();
-    main_output->clear_changed();
+}
+
+void tesk_mw::process_tagged_data(const char* name, const char*, int)
+{
+  if (tesk_client_debug_log_level > 1) {
+    char escaped[256];
+    tesk_client_debug_log_function("Warning in tesk_mw::process_tagged_data(), no handler for tag '%s'.\n",
+                                   tesk_log_escape(name, escaped, sizeof escaped));
   }
+}
+
+void tesk_mw::ring_bell()
+{
+  wxBell();
+}
+
+void tesk_mw::enable_local_echo()
+{
+  input_->set_hidden_input(0);
+}
+
+void tesk_mw::disable_local_echo()
+{
+  input_->set_hidden_input(1);
 }
 
 void tesk_mw::display_socket_data(const char* text, int length)
@@ -309,7 +342,7 @@ void tesk_mw::display_set_default_colors()
   main_output->enable_scrolling();
   main_output->reset_colors();
   main_output->write("\n");
-  connection_reset_decoder();
+  decoder_.reset();
 }
 
 void tesk_mw::display_write(const char* text)
@@ -324,6 +357,7 @@ void tesk_mw::connection_received(const char* bytes, int count)
 
 void tesk_mw::connection_reset_decoder()
 {
+  decoder_.resume_text();
 }
 
 void tesk_mw::connection_show(const char* text)

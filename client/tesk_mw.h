@@ -4,6 +4,7 @@
 
 #include "client/backdrop.h"
 #include "client/game_connection.h"
+#include "client/stream_decoder.h"
 #include "tesk_core/buffer.h"
 
 #include <wx/frame.h>
@@ -15,7 +16,7 @@ class tesk_ansi_display;
 class tesk_main_window;
 class tesk_plain_input;
 
-class tesk_mw : public wxFrame, private tesk_game_connection_owner
+class tesk_mw : public wxFrame, private tesk_game_connection_owner, private tesk_stream_executor
 {
 public:
   static constexpr int tick_timer_id = 112;
@@ -43,7 +44,9 @@ public:
   void display_set_default_colors();
   void display_write(const char* text);
   // Server text goes to the current output display (main output or a popup).
-  void display_socket_data(const char* text, int length);
+  void display_socket_data(const char* text, int length) override;
+  // A complete tag from the server.
+  void process_tagged_data(const char* name, const char* data, int length) override;
   // Places the children in the client area.
   void resize();
 
@@ -96,7 +99,14 @@ private:
   void connection_established() override;
   void connection_lost(const char* message) override;
 
+  void clear_all_displays_changed_flag() override;
+  void update_all_displays_changed_flag() override;
+  void ring_bell() override;
+  void enable_local_echo() override;
+  void disable_local_echo() override;
+
   tesk_game_connection connection_;
+  tesk_stream_decoder decoder_;
   wxTimer tick_timer_;
   wxTimer save_timer_;
   wxTimer ping_timer_;
