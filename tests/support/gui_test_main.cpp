@@ -4,12 +4,19 @@
 #include <wx/app.h>
 #include <wx/init.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 int main(int argc, char** argv)
 {
   testing::InitGoogleTest(&argc, argv);
   wxApp::SetInstance(new wxApp());
   wxInitializer init(argc, argv);
-  if (!init.IsOk())
+  if (!init.IsOk()) {
+    // Otherwise the program ends silently and the test looks like a mystery failure.
+    const char* display = getenv("DISPLAY");
+    fprintf(stderr, "The toolkit did not start (DISPLAY=%s).\n", display ? display : "unset");
     return 2;
+  }
   return RUN_ALL_TESTS();
 }
