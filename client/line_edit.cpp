@@ -451,8 +451,13 @@ int tesk_line_edit::editing_key(int code, int modifiers)
       delete_selection();
     }
     return 1;
-  case WXK_TAB:
   case WXK_INSERT:
+    if (modifiers & TESK_KEY_SHIFT)
+      manual_clipboard_paste();
+    else if (by_word)
+      copy_selection();
+    return 1;
+  case WXK_TAB:
     return 1;
   default:
     return 0;

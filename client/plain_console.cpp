@@ -6,8 +6,7 @@
 #include <cstring>
 #include <string>
 
-tesk_plain_console::tesk_plain_console(wxWindow* parent, std::function<void(const char*, int)> on_line)
-  : wxPanel(parent, wxID_ANY), on_line_(std::move(on_line))
+tesk_plain_console::tesk_plain_console(wxWindow* parent) : wxPanel(parent, wxID_ANY)
 {
   wxFont mono(wxFontInfo(11).Family(wxFONTFAMILY_TELETYPE).FaceName("DejaVu Sans Mono"));
   output_ = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
@@ -15,20 +14,10 @@ tesk_plain_console::tesk_plain_console(wxWindow* parent, std::function<void(cons
   output_->SetBackgroundColour(*wxBLACK);
   output_->SetForegroundColour(wxColour(220, 220, 220));
   output_->SetFont(mono);
-  input_ = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
-  hidden_input_ = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
-                                 wxTE_PROCESS_ENTER | wxTE_PASSWORD);
-  input_->SetFont(mono);
-  hidden_input_->Hide();
 
   wxBoxSizer* column = new wxBoxSizer(wxVERTICAL);
   column->Add(output_, 1, wxEXPAND);
-  column->Add(input_, 0, wxEXPAND);
-  column->Add(hidden_input_, 0, wxEXPAND);
   SetSizer(column);
-
-  input_->Bind(wxEVT_TEXT_ENTER, &tesk_plain_console::enter_pressed, this);
-  hidden_input_->Bind(wxEVT_TEXT_ENTER, &tesk_plain_console::enter_pressed, this);
 }
 
 void tesk_plain_console::write(const char* text)
@@ -66,30 +55,13 @@ void tesk_plain_console::write(const char* text, int length)
   output_->AppendText(converted);
 }
 
-void tesk_plain_console::set_hidden_input(int on)
+void tesk_plain_console::clear()
 {
-  hidden_ = on ? 1 : 0;
-  input_->Show(!hidden_);
-  hidden_input_->Show(hidden_);
-  Layout();
-  focus_input();
-}
-
-void tesk_plain_console::focus_input()
-{
-  (hidden_ ? hidden_input_ : input_)->SetFocus();
+  output_->Clear();
+  in_escape_ = 0;
 }
 
 wxString tesk_plain_console::output_text() const
 {
   return output_->GetValue();
-}
-
-void tesk_plain_console::enter_pressed(wxCommandEvent&)
-{
-  wxTextCtrl* field = hidden_ ? hidden_input_ : input_;
-  std::string line = field->GetValue().ToStdString(wxConvUTF8);
-  field->Clear();
-  if (on_line_)
-    on_line_(line.c_str(), hidden_);
 }

@@ -1,6 +1,7 @@
 #include "client/tesk_mw.h"
 
 #include "client/embedded_window.h"
+#include "client/input_window.h"
 #include "client/plain_console.h"
 #include "client/rconfig.h"
 #include "client/server_address.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr const char* frame_title = "Gloamreach";
 constexpr const char* pinned_certificates_file = "server_certificates.txt";
+constexpr int default_input_height = 48;     // before a character's settings are current
 
 }  // namespace
 
@@ -37,16 +39,21 @@ tesk_mw::tesk_mw(const wxString& title, const wxPoint& position, const wxSize& s
     connection_(*this),
     tick_timer_(this, tick_timer_id),
     save_timer_(this, save_timer_id),
-    ping_timer_(this, ping_timer_id)
+    ping_timer_(this, ping_timer_id),
+    command_path_(*this)
 {
   main_window = this;
   SetName("tesk frame " + title);
   SetBackgroundColour(*wxBLACK);
 
-  console_ = new tesk_plain_console(this, [this](const char* line, int hidden) { send_typed_line(line, hidden); });
+  console_ = new tesk_plain_console(this);
+  input_window_ = new tesk_input_window(this, wxID_ANY, "main input window", command_path_);
+  command_path_.set_input_window(input_window_);
   wxBoxSizer* column = new wxBoxSizer(wxVERTICAL);
   column->Add(console_, 1, wxEXPAND);
+  column->Add(input_window_, 0, wxEXPAND);
   SetSizer(column);
+  relayout_input();
 
   Buffer pin_file(tesk_client_get_config_directory_path());
   pin_file.append("/");
@@ -55,7 +62,7 @@ tesk_mw::tesk_mw(const wxString& title, const wxPoint& position, const wxSize& s
   connection_.configure(server.host, server.port, pin_file.text());
   connection_.set_client_id(global_uuid);
 
-  console_->focus_input();
+  input_window_->SetFocus();
   mw_constructor_finished = 1;
   tick_timer_.Start(tick_ms);
   ping_timer_.Start(ping_interval_ms);
@@ -80,7 +87,7 @@ void tesk_mw::OnTimer(wxTimerEvent&)
     return;
   }
   if (force_transfer_focus) {
-    console_->focus_input();
+    input_window_->SetFocus();
     Raise();
     force_transfer_focus = 0;
   }
@@ -123,6 +130,11 @@ void tesk_mw::PingTimer(wxTimerEvent&)
 {
   if (login_state != 2)
     return;
+  send_ping();
+}
+
+void tesk_mw::send_ping()
+{
   socket_send_command("rvping");
   ping_sent_time = tesk_monotonic_useconds();
 }
@@ -134,7 +146,7 @@ void tesk_mw::SaveTimer(wxTimerEvent&)
 
 void tesk_mw::OnFocusGot(wxFocusEvent&)
 {
-  console_->focus_input();
+  input_window_->SetFocus();
 }
 
 void tesk_mw::OnClose(wxCloseEvent& event)
@@ -185,26 +197,9 @@ int tesk_mw::http_fork(const char* url)
   return 0;
 }
 
-void tesk_mw::send_typed_line(const char* line, int hidden)
+int tesk_mw::connection_is_up()
 {
-  if (!hidden) {
-    display_write(line);
-    display_write("\n");
-  }
-  if (connection_.is_connected()) {
-    socket_send_command(line);
-    return;
-  }
-  // Offline, only the few commands that reconnect or leave mean anything.
-  char word[16] = "";
-  int port = 0;
-  sscanf(line, "%15s %d", word, &port);
-  if (!strcasecmp(word, "connect"))
-    socket_connect(port);
-  else if (!strcasecmp(word, "quit") || !strcasecmp(word, "exit"))
-    system_shutdown_handler();
-  else
-    display_write("You are not connected.  Type 'connect' to connect, or 'quit' to leave.\n");
+  return connection_.is_connected();
 }
 
 void tesk_mw::socket_connect(int port)
@@ -244,6 +239,11 @@ void tesk_mw::display_write(const char* text)
   console_->write(text);
 }
 
+void tesk_mw::display_clear_scrollback()
+{
+  console_->clear();
+}
+
 void tesk_mw::connection_received(const char* bytes, int count)
 {
   process_socket_data(bytes, count);
@@ -260,6 +260,7 @@ void tesk_mw::connection_show(const char* text)
 
 void tesk_mw::connection_established()
 {
+  swap_history(1);
 }
 
 void tesk_mw::connection_lost(const char* message)
@@ -267,8 +268,36 @@ void tesk_mw::connection_lost(const char* message)
   login_state = 0;
   ping_sent_time = 0;
   SetTitle(frame_title);
-  console_->set_hidden_input(0);
+  swap_history(0);
+  // A password prompt cut off by the disconnect must not hide the next "connect".
+  enable_local_echo();
   display_write("\n\n");
   display_write(message);
   display_write("\n\nTo log in again, type 'connect' or use the File / Connect menu option.\n\n");
+}
+
+// Command path ------------------------------------------------------------------------
+
+void tesk_mw::handle_async_control_command(const char* line, int echo, int source)
+{
+  command_path_.handle_async_control_command(line, echo, source);
+}
+
+void tesk_mw::handle_async_control_break() { command_path_.handle_async_control_break(); }
+void tesk_mw::handle_async_control_abort() { command_path_.handle_async_control_abort(); }
+void tesk_mw::handle_async_tty_start() { command_path_.handle_async_tty_start(); }
+void tesk_mw::handle_async_tty_stop() { command_path_.handle_async_tty_stop(); }
+void tesk_mw::enable_local_echo() { command_path_.enable_local_echo(); }
+void tesk_mw::disable_local_echo() { command_path_.disable_local_echo(); }
+void tesk_mw::swap_history(int set) { command_path_.swap_history(set); }
+void tesk_mw::history_display() { command_path_.history_display(); }
+void tesk_mw::incr_input_window_size() { command_path_.incr_input_window_size(); }
+void tesk_mw::decr_input_window_size() { command_path_.decr_input_window_size(); }
+
+void tesk_mw::relayout_input()
+{
+  int height = RConfig::GetInputHeight();
+  input_window_->SetMinSize(wxSize(-1, height > 0 ? height : default_input_height));
+  Layout();
+  input_window_->repaint();
 }

@@ -3,6 +3,7 @@
 // 20-ms tick that pumps the connection and runs pending work.
 
 #include "client/game_connection.h"
+#include "client/mw_command_path.h"
 #include "tesk_core/buffer.h"
 
 #include <wx/frame.h>
@@ -11,6 +12,7 @@
 #include <cstdint>
 
 class tesk_plain_console;
+class tesk_input_window;
 
 class tesk_mw : public wxFrame, private tesk_game_connection_owner
 {
@@ -38,6 +40,7 @@ public:
   // Main output ---------------------------------------------------------------
   void display_set_default_colors();
   void display_write(const char* text);
+  void display_clear_scrollback();
 
   // Shell ---------------------------------------------------------------------
   void system_shutdown_handler();
@@ -46,8 +49,28 @@ public:
   void open_url(const char* url);
   // Starts the browser now; on failure tells the player at the next tick. 1 on success.
   int http_fork(const char* url);
-  // Sends a line typed by the player, echoing it unless it is hidden.
-  void send_typed_line(const char* line, int hidden);
+  // Queues the keep-alive "rvping" and notes when it left.
+  void send_ping();
+  // 1 while the game connection is up.
+  int connection_is_up();
+
+  // Command path (the command line and the client's own commands) ----------------
+  // Every outgoing line: echoed if asked, a client command, or sent to the server.
+  void handle_async_control_command(const char* line, int echo,
+                                    int source = TESK_COMMAND_FROM_PLAYER);
+  void handle_async_control_break();
+  void handle_async_control_abort();
+  void handle_async_tty_start();
+  void handle_async_tty_stop();
+  void enable_local_echo();              // the server shows typed text again
+  void disable_local_echo();             // the server hides typed text (passwords)
+  void swap_history(int set);            // 0 disconnected, 1 connected, 2 playing
+  void history_display();
+  void incr_input_window_size();
+  void decr_input_window_size();
+  // Applies the stored input height and lays the frame out again.
+  void relayout_input();
+  tesk_input_window* input_window() const { return input_window_; }
 
   int shutdown_countdown = 0;
   int config_update_pending = 0;
@@ -80,6 +103,8 @@ private:
   wxTimer save_timer_;
   wxTimer ping_timer_;
   tesk_plain_console* console_;
+  tesk_mw_command_path command_path_;
+  tesk_input_window* input_window_;
 
   wxDECLARE_EVENT_TABLE();
 };
