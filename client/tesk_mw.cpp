@@ -15,7 +15,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <strings.h>
 
 tesk_mw* main_window = nullptr;
 
