@@ -10,13 +10,22 @@
 int set_clipboard_data(const wxString& text)
 {
   wxLogNull quiet;
+  wxString ascii = wx_utf8_buffer_print(text);
   if (!wxTheClipboard->Open()) {
     if (tesk_client_debug_log_level > 0)
       tesk_client_debug_log_function("Error in set_clipboard_data(), unable to open clipboard.\n");
     return 0;
   }
-  int stored = wxTheClipboard->SetData(new wxTextDataObject(wx_utf8_buffer_print(text))) ? 1 : 0;
+  int stored = wxTheClipboard->SetData(new wxTextDataObject(ascii)) ? 1 : 0;
   wxTheClipboard->Close();
+#ifdef __WXGTK__
+  wxTheClipboard->UsePrimarySelection(true);
+  if (wxTheClipboard->Open()) {
+    wxTheClipboard->SetData(new wxTextDataObject(ascii));
+    wxTheClipboard->Close();
+  }
+  wxTheClipboard->UsePrimarySelection(false);
+#endif
   return stored;
 }
 

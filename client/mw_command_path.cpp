@@ -3,6 +3,7 @@
 #include "client/clipboard.h"
 #include "client/input_window.h"
 #include "client/launcher_flags.h"
+#include "client/main_output_window.h"
 #include "client/rconfig.h"
 #include "client/tesk_mw.h"
 #include "tesk_client_core/config_directory.h"
@@ -104,31 +105,45 @@ void tesk_mw_command_path::decr_input_window_size()
   set_input_height(height < min_input_height ? min_input_height : height);
 }
 
+void tesk_mw_command_path::relayout()
+{
+  frame_.resize();
+  if (input_)
+    input_->repaint();
+}
+
 void tesk_mw_command_path::set_input_height(int height)
 {
   RConfig::SetInputHeight(height);
-  frame_.relayout_input();
+  relayout();
 }
 
-// Main output display. The plain pane shows text without colours or freezing;
-// the coloured display takes these over. -------------------------------------------
+// Main output display ------------------------------------------------------------------
 
 void tesk_mw_command_path::display_set_default_colors() { frame_.display_set_default_colors(); }
 void tesk_mw_command_path::display_write(const char* text) { frame_.display_write(text); }
 void tesk_mw_command_path::display_clear_scrollback() { frame_.display_clear_scrollback(); }
-void tesk_mw_command_path::display_reset_colors() {}
-void tesk_mw_command_path::set_color(int, int) {}
-void tesk_mw_command_path::display_refresh() {}
-void tesk_mw_command_path::display_enable_scrolling() { following_ = 1; }
-void tesk_mw_command_path::display_disable_scrolling() { following_ = 0; }
-int tesk_mw_command_path::scrolling_enabled() { return following_; }
-void tesk_mw_command_path::scroll_up() { following_ = 0; }
-void tesk_mw_command_path::scroll_down() { following_ = 0; }
-void tesk_mw_command_path::scroll_up(int) { following_ = 0; }
-void tesk_mw_command_path::scroll_down(int) { following_ = 0; }
-int tesk_mw_command_path::has_mouse_selection() { return 0; }
-void tesk_mw_command_path::clear_mouse_selection() {}
-void tesk_mw_command_path::generate_debug_fill_data() {}
+void tesk_mw_command_path::display_reset_colors() { frame_.main_output->reset_colors(); }
+void tesk_mw_command_path::set_color(int code1, int code2) { frame_.main_output->set_color(code1, code2); }
+void tesk_mw_command_path::display_refresh() { frame_.main_output->refresh_text(); }
+void tesk_mw_command_path::display_enable_scrolling() { frame_.main_output->enable_scrolling(); }
+void tesk_mw_command_path::display_disable_scrolling() { frame_.main_output->disable_scrolling(); }
+int tesk_mw_command_path::scrolling_enabled() { return frame_.main_output->scrolling_enabled(); }
+void tesk_mw_command_path::scroll_up() { frame_.main_output->scroll_up(); }
+void tesk_mw_command_path::scroll_down() { frame_.main_output->scroll_down(); }
+void tesk_mw_command_path::scroll_up(int lines) { frame_.main_output->scroll_up(lines); }
+void tesk_mw_command_path::scroll_down(int lines) { frame_.main_output->scroll_down(lines); }
+void tesk_mw_command_path::generate_debug_fill_data() { frame_.main_output->generate_debug_fill_data(); }
+
+int tesk_mw_command_path::has_mouse_selection()
+{
+  return frame_.main_output->text_control->view.has_mouse_selection();
+}
+
+void tesk_mw_command_path::clear_mouse_selection()
+{
+  frame_.main_output->text_control->view.clear_mouse_selection();
+}
 
 // Font size and channel window height -------------------------------------------------
 
@@ -150,8 +165,9 @@ void tesk_mw_command_path::set_font_size(int size)
   global_font_size = size;
   if (global_font)
     global_font->SetPointSize(size);
+  frame_.main_output->change_font(global_font);
   display_enable_scrolling();
-  frame_.relayout_input();
+  relayout();
 }
 
 void tesk_mw_command_path::incr_chan_window_size()

@@ -88,9 +88,9 @@ public:
 private:
   void set_input_height(int height);
   void set_font_size(int size);
+  void relayout();                  // the frame's layout after a size change
 
   tesk_mw& frame_;
   tesk_input_window* input_ = nullptr;
   tesk_client_commands commands_;
-  int following_ = 1;      // the main output follows the newest text
 };

@@ -1,8 +1,9 @@
 #include "client/tesk_mw.h"
 
 #include "client/embedded_window.h"
+#include "tesk_wx/font.h"
+#include "client/main_output_window.h"
 #include "client/input_window.h"
-#include "client/plain_console.h"
 #include "client/rconfig.h"
 #include "client/server_address.h"
 #include "tesk_client_core/config_directory.h"
@@ -11,7 +12,7 @@
 #include "tesk_core/tesk_time.h"
 
 #include <wx/dcclient.h>
-#include <wx/sizer.h>
+#include <wx/utils.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -41,6 +42,7 @@ wxEND_EVENT_TABLE()
 tesk_mw::tesk_mw(const wxString& title, const wxPoint& position, const wxSize& size)
   : wxFrame(nullptr, wxID_ANY, title, position, size),
     connection_(*this),
+    decoder_(*this),
     tick_timer_(this, tick_timer_id),
     save_timer_(this, save_timer_id),
     ping_timer_(this, ping_timer_id),
@@ -50,14 +52,11 @@ tesk_mw::tesk_mw(const wxString& title, const wxPoint& position, const wxSize& s
   SetName("tesk frame " + title);
   SetBackgroundColour(*wxBLACK);
 
-  console_ = new tesk_plain_console(this);
   input_window_ = new tesk_input_window(this, wxID_ANY, "main input window", command_path_);
   command_path_.set_input_window(input_window_);
-  wxBoxSizer* column = new wxBoxSizer(wxVERTICAL);
-  column->Add(console_, 1, wxEXPAND);
-  column->Add(input_window_, 0, wxEXPAND);
-  SetSizer(column);
-  relayout_input();
+  main_output = new tesk_main_window(this, wxID_ANY, "");
+  main_output->set_initial_font(global_font);
+  current_output = main_output;
 
   Buffer pin_file(tesk_client_get_config_directory_path());
   pin_file.append("/");
@@ -68,6 +67,7 @@ tesk_mw::tesk_mw(const wxString& title, const wxPoint& position, const wxSize& s
 
   input_window_->SetFocus();
   mw_constructor_finished = 1;
+  resize();
   tick_timer_.Start(tick_ms);
   ping_timer_.Start(ping_interval_ms);
   save_timer_.Start(save_interval_ms);
@@ -110,6 +110,7 @@ void tesk_mw::show_pending_message()
 {
   display_set_default_colors();
   display_write(pending_message.text());
+  main_output->refresh_text();
   pending_message.clear();
   pending_message_flag = 0;
 }
@@ -208,11 +209,24 @@ void tesk_mw::redraw_background(int force)
   backdrop.redraw(force, cw, ch, RConfig::GetBackgroundStyle(), RConfig::GetBackgroundColor());
 }
 
-void tesk_mw::OnResize(wxSizeEvent& event)
+void tesk_mw::OnResize(wxSizeEvent&)
 {
+  if (!mw_constructor_finished)
+    return;
   redraw_background(0);
+  resize();
   Refresh(false);
-  event.Skip();
+}
+
+void tesk_mw::resize()
+{
+  int cw = 0, ch = 0;
+  GetClientSize(&cw, &ch);
+  int input_height = RConfig::GetInputHeight();
+  if (input_height <= 0)
+    input_height = default_input_height;
+  main_output->SetSize(0, 0, cw, ch - input_height);
+  input_window_->SetSize(0, ch - input_height, cw, input_height);
 }
 
 void tesk_mw::repaint_handler(wxPaintEvent&)
@@ -270,23 +284,50 @@ void tesk_mw::socket_disconnect(const char* message)
 
 void tesk_mw::process_socket_data(const char* bytes, int count)
 {
-  console_->write(bytes, count);
+  decoder_.process_socket_data(bytes, count);
+}
+
+void tesk_mw::clear_all_displays_changed_flag()
+{
+  main_output->clear_changed();
+}
+
+void tesk_mw::update_all_displays_changed_flag()
+{
+  if (main_output->is_changed())
+    main_output->refresh_text();
+}
+
+void tesk_mw::process_tagged_data(const char* name, const char*, int)
+{
+  if (tesk_client_debug_log_level > 1) {
+    char escaped[256];
+    tesk_client_debug_log_function("Warning in tesk_mw::process_tagged_data(), no handler for tag '%s'.\n",
+                                   tesk_log_escape(name, escaped, sizeof escaped));
+  }
+}
+
+void tesk_mw::ring_bell()
+{
+  wxBell();
+}
+
+void tesk_mw::display_socket_data(const char* text, int length)
+{
+  current_output->display_socket_data(text, length);
 }
 
 void tesk_mw::display_set_default_colors()
 {
-  display_write("\n");
-  connection_reset_decoder();
+  main_output->enable_scrolling();
+  main_output->reset_colors();
+  main_output->write("\n");
+  decoder_.reset();
 }
 
 void tesk_mw::display_write(const char* text)
 {
-  console_->write(text);
-}
-
-void tesk_mw::display_clear_scrollback()
-{
-  console_->clear();
+  main_output->write(text);
 }
 
 void tesk_mw::connection_received(const char* bytes, int count)
@@ -296,11 +337,13 @@ void tesk_mw::connection_received(const char* bytes, int count)
 
 void tesk_mw::connection_reset_decoder()
 {
+  decoder_.resume_text();
 }
 
 void tesk_mw::connection_show(const char* text)
 {
   display_write(text);
+  main_output->refresh_text();
 }
 
 void tesk_mw::connection_established()
@@ -316,9 +359,21 @@ void tesk_mw::connection_lost(const char* message)
   swap_history(0);
   // A password prompt cut off by the disconnect must not hide the next "connect".
   enable_local_echo();
+  main_output->set_color(0, 55);
   display_write("\n\n");
   display_write(message);
-  display_write("\n\nTo log in again, type 'connect' or use the File / Connect menu option.\n\n");
+  display_write("\n\nTo log in again, type '");
+  main_output->set_color(1, 51);
+  display_write("connect");
+  main_output->set_color(0, 55);
+  display_write("' or use the ");
+  main_output->set_color(1, 51);
+  display_write("File / Connect");
+  main_output->set_color(0, 55);
+  display_write(" menu option.\n\n");
+  main_output->refresh_text();
+  resize();
+  Refresh(false);
 }
 
 // Command path ------------------------------------------------------------------------
@@ -339,10 +394,7 @@ void tesk_mw::history_display() { command_path_.history_display(); }
 void tesk_mw::incr_input_window_size() { command_path_.incr_input_window_size(); }
 void tesk_mw::decr_input_window_size() { command_path_.decr_input_window_size(); }
 
-void tesk_mw::relayout_input()
+void tesk_mw::display_clear_scrollback()
 {
-  int height = RConfig::GetInputHeight();
-  input_window_->SetMinSize(wxSize(-1, height > 0 ? height : default_input_height));
-  Layout();
-  input_window_->repaint();
+  main_output->clear_scrollback();
 }

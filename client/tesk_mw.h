@@ -5,6 +5,7 @@
 #include "client/backdrop.h"
 #include "client/game_connection.h"
 #include "client/mw_command_path.h"
+#include "client/stream_decoder.h"
 #include "tesk_core/buffer.h"
 
 #include <wx/frame.h>
@@ -12,10 +13,11 @@
 
 #include <cstdint>
 
-class tesk_plain_console;
+class tesk_ansi_display;
+class tesk_main_window;
 class tesk_input_window;
 
-class tesk_mw : public wxFrame, private tesk_game_connection_owner
+class tesk_mw : public wxFrame, private tesk_game_connection_owner, private tesk_stream_executor
 {
 public:
   static constexpr int tick_timer_id = 112;
@@ -39,9 +41,15 @@ public:
   void process_socket_data(const char* bytes, int count);
 
   // Main output ---------------------------------------------------------------
+  // Enables scrolling, resets colours, starts a new line and resets the decoder.
   void display_set_default_colors();
   void display_write(const char* text);
-  void display_clear_scrollback();
+  // Server text goes to the current output display (main output or a popup).
+  void display_socket_data(const char* text, int length) override;
+  // A complete tag from the server.
+  void process_tagged_data(const char* name, const char* data, int length) override;
+  // Places the children in the client area.
+  void resize();
 
   // Shell ---------------------------------------------------------------------
   void system_shutdown_handler();
@@ -63,14 +71,13 @@ public:
   void handle_async_control_abort();
   void handle_async_tty_start();
   void handle_async_tty_stop();
-  void enable_local_echo();              // the server shows typed text again
-  void disable_local_echo();             // the server hides typed text (passwords)
+  void enable_local_echo() override;     // the server shows typed text again
+  void disable_local_echo() override;    // the server hides typed text (passwords)
   void swap_history(int set);            // 0 disconnected, 1 connected, 2 playing
   void history_display();
   void incr_input_window_size();
   void decr_input_window_size();
-  // Applies the stored input height and lays the frame out again.
-  void relayout_input();
+  void display_clear_scrollback();
   tesk_input_window* input_window() const { return input_window_; }
 
   // Backdrop --------------------------------------------------------------------
@@ -79,6 +86,8 @@ public:
   void redraw_background(int force);
 
   tesk_backdrop backdrop;
+  tesk_main_window* main_output = nullptr;        // the main output display
+  tesk_ansi_display* current_output = nullptr;    // where server text goes now
 
   int shutdown_countdown = 0;
   int config_update_pending = 0;
@@ -110,11 +119,15 @@ private:
   void connection_established() override;
   void connection_lost(const char* message) override;
 
+  void clear_all_displays_changed_flag() override;
+  void update_all_displays_changed_flag() override;
+  void ring_bell() override;
+
   tesk_game_connection connection_;
+  tesk_stream_decoder decoder_;
   wxTimer tick_timer_;
   wxTimer save_timer_;
   wxTimer ping_timer_;
-  tesk_plain_console* console_;
   tesk_mw_command_path command_path_;
   tesk_input_window* input_window_;
 

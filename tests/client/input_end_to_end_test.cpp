@@ -1,7 +1,7 @@
 // The main frame against the practice server: keys go into the real input window
 // as toolkit key events and the lines reach the server through the command path.
 #include "client/input_window.h"
-#include "client/plain_console.h"
+#include "client/main_output_window.h"
 #include "client/rconfig.h"
 #include "client/tesk_mw.h"
 #include "support/config_home.h"
@@ -88,10 +88,7 @@ protected:
 
   std::string output() const
   {
-    for (wxWindow* child : frame_->GetChildren())
-      if (tesk_plain_console* console = dynamic_cast<tesk_plain_console*>(child))
-        return std::string(console->output_text().utf8_str());
-    return "";
+    return frame_->main_output->text_control->view.lines().all_text();
   }
 
   // Runs ticks of the connection pump until done() holds or ten seconds passed.
@@ -125,13 +122,11 @@ TEST_F(InputEndToEnd, LogsInWithAHiddenPasswordWalksAndRecallsHistory)
   ASSERT_TRUE(output_has("name are you known")) << output();
   type_line("Alice");
   ASSERT_TRUE(output_has("Password: ")) << output();
-  // The stream decoder switches echo off on the server's telnet request; this
-  // frame does what it will do.
-  frame_->disable_local_echo();
+  // The server's telnet request has switched echo off.
+  EXPECT_EQ(0, input_->line_edit().local_echo_enabled());
   type_line("Secret1");
   ASSERT_TRUE(output_has("Welcome to Gloamreach, Alice!")) << output();
-  frame_->enable_local_echo();
-  frame_->swap_history(2);
+  EXPECT_EQ(1, input_->line_edit().local_echo_enabled());
 
   type_line("say hello there");
   ASSERT_TRUE(output_has("You say 'hello there'")) << output();
@@ -161,8 +156,12 @@ TEST_F(InputEndToEnd, LogsInWithAHiddenPasswordWalksAndRecallsHistory)
 
   EXPECT_EQ(std::string::npos, output().find("Secret1"));
   EXPECT_EQ(std::string::npos, log.text().find("Secret1"));
-  EXPECT_EQ(nullptr, input_->line_edit().history_entry(1, 3));
-  EXPECT_STREQ("Alice", input_->line_edit().history_entry(1, 2));
+  for (int set = 0; set < tesk_line_edit::history_sets; set++)
+    for (int slot = 0; slot < tesk_line_edit::history_slots; slot++) {
+      const char* entry = input_->line_edit().history_entry(set, slot);
+      EXPECT_TRUE(!entry || std::string(entry) != "Secret1") << set << " " << slot;
+    }
+  EXPECT_EQ(0, input_->line_edit().active_set());
 }
 
 TEST_F(InputEndToEnd, ConnectWithAPortWhileDisconnected)
