@@ -3,7 +3,7 @@
 #include "client/embedded_window.h"
 #include "tesk_wx/font.h"
 #include "client/main_output_window.h"
-#include "client/plain_input.h"
+#include "client/input_window.h"
 #include "client/rconfig.h"
 #include "client/server_address.h"
 #include "tesk_client_core/config_directory.h"
@@ -16,7 +16,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <strings.h>
 
 tesk_mw* main_window = nullptr;
 
@@ -24,6 +23,7 @@ namespace {
 
 constexpr const char* frame_title = "Gloamreach";
 constexpr const char* pinned_certificates_file = "server_certificates.txt";
+constexpr int default_input_height = 48;     // before a character's settings are current
 
 }  // namespace
 
@@ -45,13 +45,15 @@ tesk_mw::tesk_mw(const wxString& title, const wxPoint& position, const wxSize& s
     decoder_(*this),
     tick_timer_(this, tick_timer_id),
     save_timer_(this, save_timer_id),
-    ping_timer_(this, ping_timer_id)
+    ping_timer_(this, ping_timer_id),
+    command_path_(*this)
 {
   main_window = this;
   SetName("tesk frame " + title);
   SetBackgroundColour(*wxBLACK);
 
-  input_ = new tesk_plain_input(this, [this](const char* line, int hidden) { send_typed_line(line, hidden); });
+  input_window_ = new tesk_input_window(this, wxID_ANY, "main input window", command_path_);
+  command_path_.set_input_window(input_window_);
   main_output = new tesk_main_window(this, wxID_ANY, "");
   main_output->set_initial_font(global_font);
   current_output = main_output;
@@ -63,7 +65,7 @@ tesk_mw::tesk_mw(const wxString& title, const wxPoint& position, const wxSize& s
   connection_.configure(server.host, server.port, pin_file.text());
   connection_.set_client_id(global_uuid);
 
-  input_->focus_input();
+  input_window_->SetFocus();
   mw_constructor_finished = 1;
   resize();
   tick_timer_.Start(tick_ms);
@@ -89,7 +91,7 @@ void tesk_mw::OnTimer(wxTimerEvent&)
     return;
   }
   if (force_transfer_focus) {
-    input_->focus_input();
+    input_window_->SetFocus();
     Raise();
     force_transfer_focus = 0;
   }
@@ -133,6 +135,11 @@ void tesk_mw::PingTimer(wxTimerEvent&)
 {
   if (login_state != 2)
     return;
+  send_ping();
+}
+
+void tesk_mw::send_ping()
+{
   socket_send_command("rvping");
   ping_sent_time = tesk_monotonic_useconds();
 }
@@ -144,7 +151,7 @@ void tesk_mw::SaveTimer(wxTimerEvent&)
 
 void tesk_mw::OnFocusGot(wxFocusEvent&)
 {
-  input_->focus_input();
+  input_window_->SetFocus();
 }
 
 void tesk_mw::OnClose(wxCloseEvent& event)
@@ -215,9 +222,11 @@ void tesk_mw::resize()
 {
   int cw = 0, ch = 0;
   GetClientSize(&cw, &ch);
-  int input_height = input_->GetBestSize().GetHeight();
+  int input_height = RConfig::GetInputHeight();
+  if (input_height <= 0)
+    input_height = default_input_height;
   main_output->SetSize(0, 0, cw, ch - input_height);
-  input_->SetSize(0, ch - input_height, cw, input_height);
+  input_window_->SetSize(0, ch - input_height, cw, input_height);
 }
 
 void tesk_mw::repaint_handler(wxPaintEvent&)
@@ -247,28 +256,9 @@ void tesk_mw::mouse_event_handler(wxMouseEvent& event)
   display_write("\n");
 }
 
-void tesk_mw::send_typed_line(const char* line, int hidden)
+int tesk_mw::connection_is_up()
 {
-  if (!hidden) {
-    display_write(line);
-    display_write("\n");
-    main_output->refresh_text();
-  }
-  if (connection_.is_connected()) {
-    socket_send_command(line);
-    return;
-  }
-  // Offline, only the few commands that reconnect or leave mean anything.
-  char word[16] = "";
-  int port = 0;
-  sscanf(line, "%15s %d", word, &port);
-  if (!strcasecmp(word, "connect"))
-    socket_connect(port);
-  else if (!strcasecmp(word, "quit") || !strcasecmp(word, "exit"))
-    system_shutdown_handler();
-  else
-    display_write("You are not connected.  Type 'connect' to connect, or 'quit' to leave.\n");
-  main_output->refresh_text();
+  return connection_.is_connected();
 }
 
 void tesk_mw::socket_connect(int port)
@@ -322,16 +312,6 @@ void tesk_mw::ring_bell()
   wxBell();
 }
 
-void tesk_mw::enable_local_echo()
-{
-  input_->set_hidden_input(0);
-}
-
-void tesk_mw::disable_local_echo()
-{
-  input_->set_hidden_input(1);
-}
-
 void tesk_mw::display_socket_data(const char* text, int length)
 {
   current_output->display_socket_data(text, length);
@@ -368,6 +348,7 @@ void tesk_mw::connection_show(const char* text)
 
 void tesk_mw::connection_established()
 {
+  swap_history(1);
 }
 
 void tesk_mw::connection_lost(const char* message)
@@ -375,7 +356,9 @@ void tesk_mw::connection_lost(const char* message)
   login_state = 0;
   ping_sent_time = 0;
   SetTitle(frame_title);
-  input_->set_hidden_input(0);
+  swap_history(0);
+  // A password prompt cut off by the disconnect must not hide the next "connect".
+  enable_local_echo();
   main_output->set_color(0, 55);
   display_write("\n\n");
   display_write(message);
@@ -391,4 +374,27 @@ void tesk_mw::connection_lost(const char* message)
   main_output->refresh_text();
   resize();
   Refresh(false);
+}
+
+// Command path ------------------------------------------------------------------------
+
+void tesk_mw::handle_async_control_command(const char* line, int echo, int source)
+{
+  command_path_.handle_async_control_command(line, echo, source);
+}
+
+void tesk_mw::handle_async_control_break() { command_path_.handle_async_control_break(); }
+void tesk_mw::handle_async_control_abort() { command_path_.handle_async_control_abort(); }
+void tesk_mw::handle_async_tty_start() { command_path_.handle_async_tty_start(); }
+void tesk_mw::handle_async_tty_stop() { command_path_.handle_async_tty_stop(); }
+void tesk_mw::enable_local_echo() { command_path_.enable_local_echo(); }
+void tesk_mw::disable_local_echo() { command_path_.disable_local_echo(); }
+void tesk_mw::swap_history(int set) { command_path_.swap_history(set); }
+void tesk_mw::history_display() { command_path_.history_display(); }
+void tesk_mw::incr_input_window_size() { command_path_.incr_input_window_size(); }
+void tesk_mw::decr_input_window_size() { command_path_.decr_input_window_size(); }
+
+void tesk_mw::display_clear_scrollback()
+{
+  main_output->clear_scrollback();
 }

@@ -4,6 +4,7 @@
 
 #include "client/backdrop.h"
 #include "client/game_connection.h"
+#include "client/mw_command_path.h"
 #include "client/stream_decoder.h"
 #include "tesk_core/buffer.h"
 
@@ -14,7 +15,7 @@
 
 class tesk_ansi_display;
 class tesk_main_window;
-class tesk_plain_input;
+class tesk_input_window;
 
 class tesk_mw : public wxFrame, private tesk_game_connection_owner, private tesk_stream_executor
 {
@@ -57,8 +58,27 @@ public:
   void open_url(const char* url);
   // Starts the browser now; on failure tells the player at the next tick. 1 on success.
   int http_fork(const char* url);
-  // Sends a line typed by the player, echoing it unless it is hidden.
-  void send_typed_line(const char* line, int hidden);
+  // Queues the keep-alive "rvping" and notes when it left.
+  void send_ping();
+  // 1 while the game connection is up.
+  int connection_is_up();
+
+  // Command path (the command line and the client's own commands) ----------------
+  // Every outgoing line: echoed if asked, a client command, or sent to the server.
+  void handle_async_control_command(const char* line, int echo,
+                                    int source = TESK_COMMAND_FROM_PLAYER);
+  void handle_async_control_break();
+  void handle_async_control_abort();
+  void handle_async_tty_start();
+  void handle_async_tty_stop();
+  void enable_local_echo() override;     // the server shows typed text again
+  void disable_local_echo() override;    // the server hides typed text (passwords)
+  void swap_history(int set);            // 0 disconnected, 1 connected, 2 playing
+  void history_display();
+  void incr_input_window_size();
+  void decr_input_window_size();
+  void display_clear_scrollback();
+  tesk_input_window* input_window() const { return input_window_; }
 
   // Backdrop --------------------------------------------------------------------
   // Repaints the backdrop bitmap if the client area outgrew it or the background
@@ -102,15 +122,14 @@ private:
   void clear_all_displays_changed_flag() override;
   void update_all_displays_changed_flag() override;
   void ring_bell() override;
-  void enable_local_echo() override;
-  void disable_local_echo() override;
 
   tesk_game_connection connection_;
   tesk_stream_decoder decoder_;
   wxTimer tick_timer_;
   wxTimer save_timer_;
   wxTimer ping_timer_;
-  tesk_plain_input* input_;
+  tesk_mw_command_path command_path_;
+  tesk_input_window* input_window_;
 
   wxDECLARE_EVENT_TABLE();
 };
