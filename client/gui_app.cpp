@@ -1,5 +1,6 @@
 #include "client/gui_app.h"
 
+#include "client/font_settings.h"
 #include "client/launcher_flags.h"
 #include "client/rconfig.h"
 #include "client/tesk_mw.h"
@@ -8,6 +9,7 @@
 #include "tesk_core/buffer.h"
 #include "tesk_core/random.h"
 #include "tesk_socket/ssl_context.h"
+#include "tesk_wx/font.h"
 
 #include <wx/display.h>
 #include <wx/image.h>
@@ -76,6 +78,8 @@ bool tesk_gui_app::OnInit()
 
   xrand_initialize();
   wxImage::AddHandler(new wxPNGHandler);
+  tesk_create_global_fonts("");
+  tesk_connect_fonts_to_settings();
   load_system_config();
   tesk_read_launcher_flags(argc, argv);
 
@@ -90,5 +94,6 @@ int tesk_gui_app::OnExit()
 {
   if (tesk_client_debug_log_level > 1)
     tesk_client_debug_log_function("--------------------------- PROGRAM EXIT --------------------------\n");
+  tesk_destroy_global_fonts();
   return 0;
 }

@@ -1,5 +1,6 @@
 #include "client/tesk_mw.h"
 
+#include "client/embedded_window.h"
 #include "client/plain_console.h"
 #include "client/rconfig.h"
 #include "client/server_address.h"
@@ -84,6 +85,7 @@ void tesk_mw::OnTimer(wxTimerEvent&)
     force_transfer_focus = 0;
   }
   socket_handler();
+  tesk_embedded_window::animation_update(tick_ms);
   if (pending_message_flag)
     show_pending_message();
   if (delayed_url_available) {

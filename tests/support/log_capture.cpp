@@ -2,12 +2,12 @@
 
 #include "tesk_client_core/debug_log.h"
 
-log_capture::log_capture() : saved_level_(tesk_client_debug_log_level)
+log_capture::log_capture(int level) : saved_level_(tesk_client_debug_log_level)
 {
   if (tesk_client_is_debug_logfile_open())
     tesk_client_debug_logfile_close();
   tesk_client_set_debug_logfile_name((dir_.path() + "/log.txt").c_str());
-  tesk_client_debug_log_level = 3;
+  tesk_client_debug_log_level = level;
 }
 
 log_capture::~log_capture()

@@ -9,7 +9,8 @@
 class log_capture
 {
 public:
-  log_capture();
+  // level: the debug level while capturing (the most verbose by default).
+  explicit log_capture(int level = 3);
   ~log_capture();
   log_capture(const log_capture&) = delete;
   log_capture& operator=(const log_capture&) = delete;

@@ -1,0 +1,110 @@
+#pragma once
+// The off-screen surface every custom-drawn panel paints into. The pixels live in our
+// own memory, one 32-bit word each (alpha, red, green, blue from the high byte down),
+// so drawing needs no display; they reach the toolkit only when a window paints.
+// Everything outside the bitmap is clipped; no coordinate can write outside it.
+
+#include "tesk_wx/color.h"
+
+#include <cstdint>
+
+class tesk_font;
+class wxBitmap;
+class wxDC;
+class wxImage;
+class wxPoint;
+
+class tesk_bitmap
+{
+public:
+  static constexpr int default_side = 16;                // size of a default-made bitmap
+  static constexpr int max_side = 16384;                 // a longer side makes an empty bitmap
+  static constexpr long long max_pixels = 64LL << 20;    // and so does a larger area
+  static constexpr int max_polygon_points = 1000;        // DrawPolygon takes fewer than this
+
+  tesk_bitmap();                                         // 16 x 16, black, opaque
+  tesk_bitmap(int width, int height);                    // black, opaque; empty if refused
+  explicit tesk_bitmap(const wxImage& image);            // keeps the image's alpha (mask: 0)
+  tesk_bitmap(const tesk_bitmap& other);                 // deep copy of every pixel
+  tesk_bitmap& operator=(const tesk_bitmap& other);      // deep copy of every pixel
+  ~tesk_bitmap();
+
+  int GetWidth() const { return width_; }
+  int GetHeight() const { return height_; }
+  int IsOk() const { return pixels_ != nullptr; }       // 0 for an empty (refused) bitmap
+
+  tesk_color GetColor(int x, int y) const;               // black outside the bitmap
+  int GetAlpha(int x, int y) const;                      // 0 outside the bitmap
+
+  void InitClearAlpha();                                 // alpha 255 everywhere, colour kept
+
+  void DrawPixel(int x, int y, const tesk_color& colour);
+  void DrawPixel(int x, int y, int red, int green, int blue);
+  void Clear(const tesk_color& colour);                  // the only primitive that sets alpha
+
+  // Width is the sum of the glyph widths, height that of the last glyph; null text
+  // leaves both unchanged.
+  void GetTextSize(tesk_font* font, const char* text, int* width, int* height);
+  // Glyphs blended between foreground and background, top-left corner at (x, y).
+  void RenderText(tesk_font* font, const char* text, int x, int y, const tesk_color& foreground,
+                  const tesk_color& background);
+  // Glyphs blended over the existing pixels; uninked pixels stay.
+  void RenderTextTransparent(tesk_font* font, const char* text, int x, int y,
+                             const tesk_color& foreground);
+  void DrawTextGlyph(const tesk_bitmap& glyph, int x, int y, const tesk_color& foreground,
+                     const tesk_color& background);
+  void DrawTextGlyphTransparent(const tesk_bitmap& glyph, int x, int y,
+                                const tesk_color& foreground);
+
+  void DrawBitmapIgnoreAlpha(const tesk_bitmap& source, int x, int y);  // copies all 4 channels
+  void DrawBitmapUseAlpha(const tesk_bitmap& source, int x, int y);     // colour x alpha >> 8
+
+  void DrawFilledCircle(int cx, int cy, int radius, const tesk_color& colour);
+  // Corners in any order, both inclusive.
+  void DrawFilledRectangle(int x1, int y1, int x2, int y2, const tesk_color& colour);
+  void DrawXGradientRectangle(int x1, int y1, int x2, int y2, const tesk_color& first,
+                              const tesk_color& second);
+  void DrawYGradientRectangle(int x1, int y1, int x2, int y2, const tesk_color& first,
+                              const tesk_color& second);
+  void DrawLine(int x1, int y1, int x2, int y2, const tesk_color& colour);
+  // Colour ramps from first at (x1, y1) towards second at (x2, y2).
+  void DrawGradientLine(int x1, int y1, int x2, int y2, const tesk_color& first,
+                        const tesk_color& second);
+  // Even-odd fill, then the outline over it.
+  void DrawPolygon(int count, wxPoint* points, int x_offset, int y_offset,
+                   const tesk_color& outline, const tesk_color& fill);
+
+  // Copies the colour into a 24-bit toolkit bitmap, re-creating it when its size differs;
+  // 1 on success.
+  int CopyToWxBitmap(wxBitmap& target) const;
+  // A toolkit image with colour and alpha, for saving or inspection.
+  wxImage ConvertToImage() const;
+  // Puts the colour on dc with its top-left corner at (x, y); scratch holds the toolkit
+  // bitmap between paints where dc cannot take our pixels directly. 1 on success.
+  int PaintOnto(wxDC& dc, int x, int y, wxBitmap& scratch) const;
+
+private:
+  void allocate(int width, int height);
+  void release();
+  void copy_from(const tesk_bitmap& other);
+  uint32_t* row(int y) const { return pixels_ + (long long)y * width_; }
+  void put_rgb(long long x, long long y, uint32_t rgb);
+  void line_rgb(long long x1, long long y1, long long x2, long long y2, uint32_t rgb);
+  void span_rgb(long long x1, long long x2, long long y, uint32_t rgb);
+  void glyph_opaque(const tesk_bitmap& glyph, long long x, long long y, const uint32_t* blend);
+  void glyph_transparent(const tesk_bitmap& glyph, long long x, long long y,
+                         const tesk_color& foreground);
+  void gradient_rectangle(int x1, int y1, int x2, int y2, const tesk_color& first,
+                          const tesk_color& second, int along_x);
+
+  uint32_t* pixels_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
+};
+
+// A one-pixel frame in colour with its four corner pixels black.
+void draw_thin_border(tesk_bitmap& bitmap, const tesk_color& colour, int width, int height);
+// Bevelled edges chosen by sides (8 left, 2 right, 1 top, 4 bottom); colour may be null
+// (then white and grey).
+void draw_strong_border(tesk_bitmap& bitmap, int width, int height, int sides,
+                        const tesk_color* colour);
