@@ -1,0 +1,82 @@
+#include "tools/practice_server/options.h"
+
+#include "tesk_core/buffer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+static int parse(std::vector<const char*> words, practice_options* options, Buffer* error)
+{
+  words.insert(words.begin(), "ruvane-practice-server");
+  return practice_parse_options((int)words.size(), words.data(), options, error);
+}
+
+TEST(Options, DefaultsWithoutArguments)
+{
+  practice_options options;
+  Buffer error;
+  ASSERT_EQ(1, parse({}, &options, &error));
+  EXPECT_EQ(3102, options.port);
+  EXPECT_EQ(nullptr, options.port_file);
+  EXPECT_EQ(nullptr, options.cert_file);
+  EXPECT_EQ(practice_default_max_clients, options.max_clients);
+  EXPECT_EQ(practice_default_idle_seconds, options.idle_seconds);
+}
+
+TEST(Options, ReadsEveryOption)
+{
+  practice_options options;
+  Buffer error;
+  ASSERT_EQ(1, parse({"--port", "0", "--port-file", "p", "--cert", "c.pem", "--key", "k.pem",
+                      "--cert-out", "o.pem", "--max-clients", "5", "--idle-timeout", "7"},
+                     &options, &error))
+      << error.text();
+  EXPECT_EQ(0, options.port);
+  EXPECT_STREQ("p", options.port_file);
+  EXPECT_STREQ("c.pem", options.cert_file);
+  EXPECT_STREQ("k.pem", options.key_file);
+  EXPECT_STREQ("o.pem", options.cert_out);
+  EXPECT_EQ(5, options.max_clients);
+  EXPECT_EQ(7, options.idle_seconds);
+}
+
+TEST(Options, RefusesMistakes)
+{
+  struct bad_case
+  {
+    const char* name;
+    std::vector<const char*> words;
+  } cases[] = {
+      {"unknown", {"--verbose"}},
+      {"port_missing", {"--port"}},
+      {"port_negative", {"--port", "-1"}},
+      {"port_too_big", {"--port", "65536"}},
+      {"port_with_junk", {"--port", "31o2"}},
+      {"port_empty", {"--port", ""}},
+      {"cert_without_key", {"--cert", "c.pem"}},
+      {"key_without_cert", {"--key", "k.pem"}},
+      {"no_clients", {"--max-clients", "0"}},
+      {"too_many_clients", {"--max-clients", "65"}},
+      {"idle_zero", {"--idle-timeout", "0"}},
+      {"port_file_missing", {"--port-file"}},
+  };
+  for (const bad_case& row : cases) {
+    SCOPED_TRACE(row.name);
+    practice_options options;
+    options.port = 1234;
+    Buffer error;
+    EXPECT_EQ(0, parse(row.words, &options, &error));
+    EXPECT_NE(0, error.length());
+    EXPECT_EQ(1234, options.port) << "a refused command line changes nothing";
+  }
+}
+
+TEST(Options, HelpIsNotAnError)
+{
+  practice_options options;
+  Buffer error;
+  ASSERT_EQ(1, parse({"--help"}, &options, &error));
+  EXPECT_EQ(1, options.help);
+}

@@ -1,0 +1,88 @@
+#include "tools/practice_server/options.h"
+
+#include "tesk_core/buffer.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+// A whole decimal number in min..max; 1 and *value set when it is one.
+static int parse_number(const char* text, int min, int max, int* value)
+{
+  if (!text || *text < '0' || *text > '9')
+    return 0;
+  errno = 0;
+  char* end = nullptr;
+  long number = strtol(text, &end, 10);
+  if (errno != 0 || *end != 0 || number < min || number > max)
+    return 0;
+  *value = (int)number;
+  return 1;
+}
+
+static int complain(Buffer* error, const char* what, const char* option)
+{
+  if (error) {
+    error->append(what);
+    error->append(option);
+  }
+  return 0;
+}
+
+int practice_parse_options(int argc, const char* const* argv, practice_options* options,
+                           Buffer* error)
+{
+  practice_options parsed;
+  for (int i = 1; i < argc; i++) {
+    const char* option = argv[i];
+    if (strcmp(option, "--help") == 0 || strcmp(option, "-h") == 0) {
+      parsed.help = 1;
+      continue;
+    }
+    const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+    bool known = strcmp(option, "--port") == 0 || strcmp(option, "--port-file") == 0 ||
+                 strcmp(option, "--cert") == 0 || strcmp(option, "--key") == 0 ||
+                 strcmp(option, "--cert-out") == 0 || strcmp(option, "--max-clients") == 0 ||
+                 strcmp(option, "--idle-timeout") == 0;
+    if (!known)
+      return complain(error, "unknown option ", option);
+    if (!value || !*value)
+      return complain(error, "missing value after ", option);
+    i++;
+    if (strcmp(option, "--port") == 0) {
+      if (!parse_number(value, 0, 65535, &parsed.port))
+        return complain(error, "a port is 0..65535: ", value);
+    } else if (strcmp(option, "--max-clients") == 0) {
+      if (!parse_number(value, 1, practice_max_clients_limit, &parsed.max_clients))
+        return complain(error, "--max-clients takes 1..64: ", value);
+    } else if (strcmp(option, "--idle-timeout") == 0) {
+      if (!parse_number(value, 1, practice_max_idle_seconds, &parsed.idle_seconds))
+        return complain(error, "--idle-timeout takes 1..86400 seconds: ", value);
+    } else if (strcmp(option, "--port-file") == 0) {
+      parsed.port_file = value;
+    } else if (strcmp(option, "--cert") == 0) {
+      parsed.cert_file = value;
+    } else if (strcmp(option, "--key") == 0) {
+      parsed.key_file = value;
+    } else {
+      parsed.cert_out = value;
+    }
+  }
+  if ((parsed.cert_file == nullptr) != (parsed.key_file == nullptr))
+    return complain(error, "--cert and --key go together", "");
+  *options = parsed;
+  return 1;
+}
+
+const char* practice_usage()
+{
+  return "usage: ruvane-practice-server [options]\n"
+         "  --port N            listen on 127.0.0.1 port N (default 3102; 0 picks a free port)\n"
+         "  --port-file FILE    write the port number to FILE once listening\n"
+         "  --cert FILE --key FILE\n"
+         "                      use this PEM certificate and key instead of making one\n"
+         "  --cert-out FILE     write the certificate in use to FILE (PEM)\n"
+         "  --max-clients N     serve at most N players at once (1..64, default 32)\n"
+         "  --idle-timeout S    close a connection silent for S seconds (default 900)\n"
+         "  --help              this text\n";
+}

@@ -1,0 +1,348 @@
+#include "tools/practice_server/session.h"
+
+#include "tools/practice_server/game.h"
+#include "tools/practice_server/handshake.h"
+#include "tools/practice_server/log.h"
+#include "tools/practice_server/wire.h"
+#include "tools/practice_server/world.h"
+
+#include "tesk_client_core/debug_log.h"
+#include "tesk_core/buffer.h"
+
+#include <cstring>
+#include <strings.h>
+
+// The first word of line equals word (letter case ignored); *rest is set to the
+// text after it with leading blanks skipped.
+static bool first_word_is(const char* line, const char* word, const char** rest)
+{
+  size_t n = strlen(word);
+  if (strncasecmp(line, word, n) != 0 || (line[n] != 0 && line[n] != ' '))
+    return false;
+  const char* p = line + n;
+  while (*p == ' ')
+    p++;
+  if (rest)
+    *rest = p;
+  return true;
+}
+
+// Keeps visible ASCII and spaces (a tab becomes a space) and trims both ends, so
+// a player's words can never carry colour codes, telnet commands or tags.
+static int clean_line(const char* line, int length, char* out)
+{
+  int n = 0;
+  for (int i = 0; i < length; i++) {
+    unsigned char c = (unsigned char)line[i];
+    if (c == '\t')
+      c = ' ';
+    if (c < 32 || c > 126 || (c == ' ' && n == 0))
+      continue;
+    out[n++] = (char)c;
+  }
+  while (n > 0 && out[n - 1] == ' ')
+    n--;
+  out[n] = 0;
+  return n;
+}
+
+static int valid_name(const char* name)
+{
+  int n = (int)strlen(name);
+  if (n < practice_session::name_min || n > practice_session::name_max)
+    return 0;
+  for (int i = 0; i < n; i++) {
+    char c = name[i];
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
+      return 0;
+  }
+  return 1;
+}
+
+practice_session::practice_session(practice_world* world, int id) : world_(world), id_(id)
+{
+}
+
+practice_session::~practice_session()
+{
+  if (in_world_ && world_)
+    world_->leave(this);
+}
+
+int practice_session::feed(const char* data, int length)
+{
+  int used = 0;
+  while (used < length) {
+    if (state_ == practice_finished)
+      return length;   // nothing more is answered; the rest is dropped
+    char c = data[used];
+    if (c != '\n') {
+      used++;
+      if (discarding_ || c == '\r')
+        continue;
+      if (line_length_ < max_line_length) {
+        line_[line_length_++] = c;
+        continue;
+      }
+      discarding_ = 1;
+      if (state_ == practice_awaiting_handshake) {
+        handle_overlong_line();   // no client sends a first line this long; do not wait for its end
+        discarding_ = 0;
+      }
+      continue;
+    }
+    if (output_.room() < response_reserve)
+      break;   // wait until the network has sent what is queued
+    used++;
+    line_[line_length_] = 0;
+    int length_seen = line_length_;
+    line_length_ = 0;
+    if (discarding_) {
+      discarding_ = 0;
+      handle_overlong_line();
+    } else {
+      handle_line(line_, length_seen);
+    }
+  }
+  return used;
+}
+
+void practice_session::handle_line(char* line, int length)
+{
+  if (state_ == practice_awaiting_handshake) {
+    handle_handshake(line, length);
+    return;
+  }
+  char clean[max_line_length + 1];
+  clean_line(line, length, clean);
+  if (state_ == practice_awaiting_name)
+    handle_name(clean);
+  else if (state_ == practice_awaiting_password)
+    handle_password(clean);
+  else if (state_ == practice_playing)
+    handle_playing(clean);
+}
+
+void practice_session::handle_overlong_line()
+{
+  if (state_ == practice_awaiting_handshake) {
+    practice_log("session %d: first line longer than %d bytes; not a client", id_, max_line_length);
+    finish("This is the Gloamreach practice server; it talks only to the Ruvane client. "
+           "Goodbye.\n");
+    return;
+  }
+  practice_wire_text(output_, "That line was too long and has been ignored.\n");
+  if (state_ == practice_awaiting_name)
+    practice_game_ask_name(output_);
+  else if (state_ == practice_awaiting_password)
+    practice_wire_text(output_, "Password: ");
+  else
+    practice_game_prompt(output_);
+}
+
+void practice_session::handle_handshake(const char* line, int length)
+{
+  char escaped[400];
+  practice_handshake handshake;
+  if (memchr(line, 0, length) || !practice_parse_handshake(line, &handshake)) {
+    practice_log("session %d: not a handshake: '%s'", id_,
+                 tesk_log_escape(line, escaped, sizeof escaped));
+    finish("This is the Gloamreach practice server; it talks only to the Ruvane client. "
+           "Goodbye.\n");
+    return;
+  }
+  practice_log("session %d: handshake from client '%s' version '%s'", id_, handshake.client_id,
+               handshake.version);
+  state_ = practice_awaiting_name;
+  practice_game_banner(output_);
+}
+
+void practice_session::handle_name(const char* line)
+{
+  if (strcmp(line, "rvping") == 0) {
+    practice_wire_event(output_, "rvpong");
+    return;
+  }
+  if (first_word_is(line, "quit", nullptr)) {
+    finish("Farewell, then.\n");
+    return;
+  }
+  if (!valid_name(line)) {
+    practice_wire_text(output_, "A name is 2 to 20 letters and nothing else.\n");
+    practice_game_ask_name(output_);
+    return;
+  }
+  char name[name_max + 1];
+  for (int i = 0; line[i]; i++)
+    name[i] = (char)(i == 0 ? (line[i] & ~0x20) : (line[i] | 0x20));
+  name[strlen(line)] = 0;
+  if (world_ && world_->find(name)) {
+    practice_wire_text(output_, "Someone by that name is already here; choose another.\n");
+    practice_game_ask_name(output_);
+    return;
+  }
+  strcpy(name_, name);
+  state_ = practice_awaiting_password;
+  // The client hides what is typed from here until echo is switched on again.
+  practice_wire_echo_off(output_);
+  echo_hidden_ = 1;
+  practice_wire_text(output_, "Password: ");
+}
+
+void practice_session::handle_password(const char* line)
+{
+  if (line[0] == 0) {
+    practice_wire_text(output_, "\nA password is needed here, even a practice one.\nPassword: ");
+    return;
+  }
+  // Any password will do here; it is neither kept nor logged.
+  practice_wire_echo_on(output_);
+  echo_hidden_ = 0;
+  practice_wire_text(output_, "\n");
+  if (world_ && !world_->join(this)) {
+    practice_wire_text(output_, "Someone by that name has just arrived; choose another.\n");
+    name_[0] = 0;
+    state_ = practice_awaiting_name;
+    practice_game_ask_name(output_);
+    return;
+  }
+  in_world_ = world_ != nullptr;
+  log_in();
+}
+
+void practice_session::log_in()
+{
+  state_ = practice_playing;
+  practice_log("session %d: %s logged in", id_, name_);
+  practice_wire_tag(output_, "login", name_);
+  practice_wire_color(output_, 1);
+  practice_wire_color(output_, 32);
+  practice_wire_text(output_, "Welcome to Gloamreach, ");
+  practice_wire_text(output_, name_);
+  practice_wire_text(output_, "!\n");
+  practice_wire_color(output_, 0);
+  practice_wire_text(output_, "Type 'help' for the commands of the practice grounds.\n\n");
+  practice_game_look(output_, world_, this);
+  practice_game_prompt(output_);
+  if (world_) {
+    Buffer arrival(name_);
+    arrival.append(" has arrived in the practice grounds.");
+    world_->tell_others(this, arrival.text());
+  }
+}
+
+void practice_session::handle_playing(const char* line)
+{
+  const char* rest = nullptr;
+  if (strcmp(line, "rvping") == 0) {
+    // The client's keep-alive: the answer is the tag alone, no text and no prompt.
+    practice_wire_event(output_, "rvpong");
+    return;
+  }
+  if (first_word_is(line, "rvlstatus", &rest)) {
+    char escaped[200];
+    practice_log("session %d: %s reports settings '%s'", id_, name_,
+                 tesk_log_escape(rest, escaped, sizeof escaped));
+    return;
+  }
+  if (first_word_is(line, "quit", nullptr)) {
+    Buffer farewell("Farewell, ");
+    farewell.append(name_);
+    farewell.append(". Come back soon!\n");
+    finish(farewell.text());
+    return;
+  }
+  if (first_word_is(line, "look", nullptr) || first_word_is(line, "l", nullptr))
+    practice_game_look(output_, world_, this);
+  else if (first_word_is(line, "say", &rest))
+    say(rest);
+  else if (line[0] == '\'')
+    say(line + 1);
+  else if (first_word_is(line, "help", nullptr))
+    practice_game_help(output_);
+  else if (first_word_is(line, "who", nullptr))
+    practice_game_who(output_, world_);
+  else if (first_word_is(line, "recall", nullptr))
+    practice_wire_text(output_, "You close your eyes and pray... and find you never left the yard.\n");
+  else if (line[0] != 0)
+    practice_wire_text(output_, "Huh?\n");
+  practice_game_prompt(output_);
+}
+
+void practice_session::say(const char* words)
+{
+  while (*words == ' ')
+    words++;
+  if (*words == 0) {
+    practice_wire_text(output_, "Say what?\n");
+    return;
+  }
+  practice_wire_color(output_, 36);
+  practice_wire_text(output_, "You say '");
+  practice_wire_text(output_, words);
+  practice_wire_text(output_, "'\n");
+  practice_wire_color(output_, 0);
+  if (world_) {
+    Buffer heard(name_);
+    heard.append(" says '");
+    heard.append(words);
+    heard.append("'");
+    world_->tell_others(this, heard.text());
+  }
+}
+
+void practice_session::hear(const char* text)
+{
+  if (state_ != practice_playing || !text)
+    return;
+  size_t n = strlen(text);
+  // Worst case after escaping, plus colours and the prompt; the player's own
+  // replies keep their reserve.
+  if ((size_t)output_.room() < 2 * n + 64 + response_reserve)
+    return;
+  practice_wire_text(output_, "\n");
+  practice_wire_color(output_, 36);
+  practice_wire_text(output_, text);
+  practice_wire_color(output_, 0);
+  practice_wire_text(output_, "\n");
+  practice_game_prompt(output_);
+}
+
+void practice_session::time_out()
+{
+  if (state_ == practice_finished)
+    return;
+  practice_log("session %d: idle too long", id_);
+  finish("\nYou have been idle too long. Goodbye.\n");
+}
+
+void practice_session::peer_closed()
+{
+  if (in_world_ && world_) {
+    world_->leave(this);
+    Buffer leaving(name_);
+    leaving.append(" has gone.");
+    world_->tell_others(this, leaving.text());
+  }
+  in_world_ = 0;
+  state_ = practice_finished;
+}
+
+void practice_session::finish(const char* farewell)
+{
+  // Never leave the client hiding the player's typing after we are gone.
+  if (echo_hidden_) {
+    practice_wire_echo_on(output_);
+    echo_hidden_ = 0;
+  }
+  practice_wire_text(output_, farewell);
+  if (in_world_ && world_) {
+    world_->leave(this);
+    practice_log("session %d: %s quit", id_, name_);
+    Buffer leaving(name_);
+    leaving.append(" has left the practice grounds.");
+    world_->tell_others(this, leaving.text());
+  }
+  in_world_ = 0;
+  state_ = practice_finished;
+}

@@ -1,0 +1,76 @@
+#pragma once
+// One player's conversation with the server as a state machine: bytes the client
+// sent go in, bytes to send come out. No sockets here; the network code feeds it
+// and drains its output.
+
+#include "tools/practice_server/output.h"
+
+class practice_world;
+
+enum practice_session_state
+{
+  practice_awaiting_handshake = 1,   // the first line must be "_Ruvane <id> <version>"
+  practice_awaiting_name = 2,
+  practice_awaiting_password = 3,    // the client's echo is off
+  practice_playing = 4,
+  practice_finished = 5,             // say nothing more; close once the output is sent
+};
+
+class practice_session
+{
+public:
+  static constexpr int max_line_length = 6000;    // bytes of one line before its line feed
+  static constexpr int response_reserve = 20000;  // output room one reply may need
+  static constexpr int name_min = 2;
+  static constexpr int name_max = 20;
+
+  // world may be null (a session alone); id names the session in the log.
+  practice_session(practice_world* world, int id);
+  ~practice_session();
+  practice_session(const practice_session&) = delete;
+  practice_session& operator=(const practice_session&) = delete;
+
+  // Takes bytes from the client and answers every complete line. Returns how many
+  // bytes were taken: it stops before a line feed when the output lacks room for
+  // a reply, so the caller keeps the rest and feeds it again after sending.
+  int feed(const char* data, int length);
+  // The connection was idle too long: say goodbye and finish.
+  void time_out();
+  // The client went away: leave the world without a word.
+  void peer_closed();
+  // Another player's words or an arrival, shown on a line of its own; dropped
+  // when this player's output is too full to take it.
+  void hear(const char* text);
+
+  int state() const { return state_; }
+  int finished() const { return state_ == practice_finished; }
+  // 1 while the client has been told to hide what the player types.
+  int echo_hidden() const { return echo_hidden_; }
+  const char* name() const { return name_; }
+  int id() const { return id_; }
+  practice_output& output() { return output_; }
+  const practice_output& output() const { return output_; }
+
+private:
+  void handle_line(char* line, int length);
+  void handle_overlong_line();
+  void handle_handshake(const char* line, int length);
+  void handle_name(const char* line);
+  void handle_password(const char* line);
+  void handle_playing(const char* line);
+  void log_in();
+  void say(const char* words);
+  void finish(const char* farewell);
+  void send_prompt();
+
+  practice_world* world_;
+  int id_;
+  int state_ = practice_awaiting_handshake;
+  int echo_hidden_ = 0;
+  int in_world_ = 0;
+  int discarding_ = 0;     // the current line passed max_line_length; skip to its end
+  char name_[name_max + 1] = {};
+  char line_[max_line_length + 1];
+  int line_length_ = 0;
+  practice_output output_;
+};
