@@ -1,9 +1,11 @@
 #include "client/gui_app.h"
 
 #include "client/font_settings.h"
+#include "client/images.h"
 #include "client/launcher_flags.h"
 #include "client/rconfig.h"
 #include "client/tesk_mw.h"
+#include "client/themes.h"
 #include "tesk_client_core/config_directory.h"
 #include "tesk_client_core/debug_log.h"
 #include "tesk_core/buffer.h"
@@ -77,11 +79,14 @@ bool tesk_gui_app::OnInit()
     tesk_client_debug_log_function("Boot failed, SSL startup is broken.\n");
 
   xrand_initialize();
+  initialize_themes();
   wxImage::AddHandler(new wxPNGHandler);
+  construct_all_images();
   tesk_create_global_fonts("");
   tesk_connect_fonts_to_settings();
   load_system_config();
   tesk_read_launcher_flags(argc, argv);
+  reset_theme(RConfig::GetButtonTheme(), RConfig::GetBackgroundColor());
 
   tesk_mw* frame = new tesk_mw("Gloamreach", wxDefaultPosition, wxSize(984, 728));
   frame->Show(true);

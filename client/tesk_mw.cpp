@@ -9,6 +9,7 @@
 #include "tesk_core/browser.h"
 #include "tesk_core/tesk_time.h"
 
+#include <wx/dcclient.h>
 #include <wx/sizer.h>
 
 #include <cstdlib>
@@ -30,6 +31,10 @@ wxBEGIN_EVENT_TABLE(tesk_mw, wxFrame)
   EVT_TIMER(tesk_mw::save_timer_id, tesk_mw::SaveTimer)
   EVT_SET_FOCUS(tesk_mw::OnFocusGot)
   EVT_CLOSE(tesk_mw::OnClose)
+  EVT_SIZE(tesk_mw::OnResize)
+  EVT_PAINT(tesk_mw::repaint_handler)
+  EVT_ERASE_BACKGROUND(tesk_mw::discard_erase_event_handler)
+  EVT_MOUSE_EVENTS(tesk_mw::mouse_event_handler)
 wxEND_EVENT_TABLE()
 
 tesk_mw::tesk_mw(const wxString& title, const wxPoint& position, const wxSize& size)
@@ -183,6 +188,47 @@ int tesk_mw::http_fork(const char* url)
   pending_message.append("\n\n");
   pending_message_flag = 1;
   return 0;
+}
+
+void tesk_mw::redraw_background(int force)
+{
+  int cw = 0, ch = 0;
+  GetClientSize(&cw, &ch);
+  backdrop.redraw(force, cw, ch, RConfig::GetBackgroundStyle(), RConfig::GetBackgroundColor());
+}
+
+void tesk_mw::OnResize(wxSizeEvent& event)
+{
+  redraw_background(0);
+  Refresh(false);
+  event.Skip();
+}
+
+void tesk_mw::repaint_handler(wxPaintEvent&)
+{
+  wxPaintDC dc(this);
+  int cw = 0, ch = 0;
+  GetClientSize(&cw, &ch);
+  backdrop.paint(dc, cw, ch, RConfig::GetLayout());
+}
+
+void tesk_mw::discard_erase_event_handler(wxEraseEvent&)
+{
+}
+
+void tesk_mw::mouse_event_handler(wxMouseEvent& event)
+{
+  event.Skip();
+  if (!logo_click_opens(event, backdrop.logo_block()))
+    return;
+  char url[max_url_length + 1];
+  logo_web_page(url, sizeof url);
+  if (!http_fork(url))
+    return;
+  display_set_default_colors();
+  display_write("\n");
+  display_write("\nOpening the main Gloamreach web page in your browser...");
+  display_write("\n");
 }
 
 void tesk_mw::send_typed_line(const char* line, int hidden)

@@ -2,6 +2,7 @@
 // The main frame: owner of every window and of the game connection, driven by a
 // 20-ms tick that pumps the connection and runs pending work.
 
+#include "client/backdrop.h"
 #include "client/game_connection.h"
 #include "tesk_core/buffer.h"
 
@@ -49,6 +50,13 @@ public:
   // Sends a line typed by the player, echoing it unless it is hidden.
   void send_typed_line(const char* line, int hidden);
 
+  // Backdrop --------------------------------------------------------------------
+  // Repaints the backdrop bitmap if the client area outgrew it or the background
+  // settings changed (always when forced); the caller repaints the frame.
+  void redraw_background(int force);
+
+  tesk_backdrop backdrop;
+
   int shutdown_countdown = 0;
   int config_update_pending = 0;
   int login_state = 0;              // 0 not logged in, 1 creating a character, 2 playing, 3 logging off
@@ -66,6 +74,10 @@ private:
   void SaveTimer(wxTimerEvent& event);
   void OnFocusGot(wxFocusEvent& event);
   void OnClose(wxCloseEvent& event);
+  void OnResize(wxSizeEvent& event);
+  void repaint_handler(wxPaintEvent& event);
+  void discard_erase_event_handler(wxEraseEvent& event);
+  void mouse_event_handler(wxMouseEvent& event);
   void show_pending_message();
   void count_down_shutdown();
 
