@@ -1,6 +1,7 @@
 #include "client/mw_panels.h"
 
 #include "client/rconfig.h"
+#include "tesk_client_core/debug_log.h"
 
 #include <wx/window.h>
 
@@ -68,8 +69,11 @@ void tesk_mw_panels::display_socket_data(const char* text, int length)
 
 void tesk_mw_panels::size_event(int width, int height)
 {
-  if (!size_memory_.size_event(width, height))
+  if (!size_memory_.size_event(width, height)) {
+    if (tesk_client_debug_log_level > 1)
+      tesk_client_debug_log_function("tesk_mw::OnResize() - ignoring double resize.\n");
     return;
+  }
   resize();
 }
 

@@ -10,7 +10,6 @@
 #include "tesk_core/tesk_time.h"
 
 #include <wx/dcclient.h>
-#include <wx/sizer.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -49,9 +48,7 @@ tesk_mw::tesk_mw(const wxString& title, const wxPoint& position, const wxSize& s
   SetBackgroundColour(*wxBLACK);
 
   console_ = new tesk_plain_console(this, [this](const char* line, int hidden) { send_typed_line(line, hidden); });
-  wxBoxSizer* column = new wxBoxSizer(wxVERTICAL);
-  column->Add(console_, 1, wxEXPAND);
-  SetSizer(column);
+  panels_.reset(new tesk_mw_panels(this, *this));
 
   Buffer pin_file(tesk_client_get_config_directory_path());
   pin_file.append("/");
@@ -61,6 +58,7 @@ tesk_mw::tesk_mw(const wxString& title, const wxPoint& position, const wxSize& s
   connection_.set_client_id(global_uuid);
 
   console_->focus_input();
+  panels_->resize();
   mw_constructor_finished = 1;
   tick_timer_.Start(tick_ms);
   ping_timer_.Start(ping_interval_ms);
@@ -199,9 +197,32 @@ void tesk_mw::redraw_background(int force)
 
 void tesk_mw::OnResize(wxSizeEvent& event)
 {
-  redraw_background(0);
-  Refresh(false);
   event.Skip();
+  if (!mw_constructor_finished) {
+    if (tesk_client_debug_log_level > 1)
+      tesk_client_debug_log_function("tesk_mw::OnResize() - windows bug triggered, constructor not yet finished.  Ignoring.\n");
+    return;
+  }
+  int cw = 0, ch = 0;
+  GetClientSize(&cw, &ch);
+  redraw_background(0);
+  panels_->size_event(cw, ch);
+  Refresh(false);
+}
+
+void tesk_mw::host_place_text(const tesk_rect& output, const tesk_rect& input)
+{
+  // The console holds both the output and its own command line for now: it takes
+  // the input line's place too when nothing lies between them.
+  int height = output.height;
+  if (input.y == output.y + output.height)
+    height += input.height;
+  console_->SetSize(output.x, output.y, output.width, height);
+}
+
+void tesk_mw::host_enable_echo()
+{
+  console_->set_hidden_input(0);
 }
 
 void tesk_mw::repaint_handler(wxPaintEvent&)
@@ -313,6 +334,8 @@ void tesk_mw::connection_lost(const char* message)
   login_state = 0;
   ping_sent_time = 0;
   SetTitle(frame_title);
+  panels_->reset();
+  panels_->resize();
   console_->set_hidden_input(0);
   display_write("\n\n");
   display_write(message);

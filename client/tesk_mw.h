@@ -3,17 +3,20 @@
 // 20-ms tick that pumps the connection and runs pending work.
 
 #include "client/backdrop.h"
+#include "client/console_output.h"
 #include "client/game_connection.h"
+#include "client/mw_panels.h"
 #include "tesk_core/buffer.h"
 
 #include <wx/frame.h>
 #include <wx/timer.h>
 
 #include <cstdint>
+#include <memory>
 
 class tesk_plain_console;
 
-class tesk_mw : public wxFrame, private tesk_game_connection_owner
+class tesk_mw : public wxFrame, private tesk_game_connection_owner, private tesk_panel_host
 {
 public:
   static constexpr int tick_timer_id = 112;
@@ -56,6 +59,8 @@ public:
   void redraw_background(int force);
 
   tesk_backdrop backdrop;
+  // The panels, their layout, the text routing and the tag dispatcher.
+  tesk_mw_panels& panels() { return *panels_; }
 
   int shutdown_countdown = 0;
   int config_update_pending = 0;
@@ -87,11 +92,24 @@ private:
   void connection_established() override;
   void connection_lost(const char* message) override;
 
+  int host_login_state() override { return login_state; }
+  void host_set_login_state(int state) override { login_state = state; }
+  void host_set_config_update_pending() override { config_update_pending = 1; }
+  int64_t host_ping_sent_time() override { return ping_sent_time; }
+  void host_set_ping_sent_time(int64_t microseconds) override { ping_sent_time = microseconds; }
+  void host_set_title(const char* title) override { SetTitle(title); }
+  void host_enable_echo() override;
+  void host_swap_history(int) override {}
+  tesk_output_sink& host_main_output() override { return console_output_; }
+  void host_place_text(const tesk_rect& output, const tesk_rect& input) override;
+
   tesk_game_connection connection_;
   wxTimer tick_timer_;
   wxTimer save_timer_;
   wxTimer ping_timer_;
-  tesk_plain_console* console_;
+  tesk_plain_console* console_ = nullptr;
+  tesk_console_output console_output_{console_};
+  std::unique_ptr<tesk_mw_panels> panels_;
 
   wxDECLARE_EVENT_TABLE();
 };
