@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,12 @@ struct layout_case
   std::vector<expected_place> expected;
   int left;
 };
+
+// Test names show the row name, not the bytes of the row.
+void PrintTo(const layout_case& c, std::ostream* os)
+{
+  *os << c.name;
+}
 
 tesk_layout_settings with(tesk_layout_settings s, void (*change)(tesk_layout_settings&))
 {
@@ -251,6 +258,12 @@ struct size_event_case
   int relayout;
   int layout_width, layout_height;           // effective size for the last event
 };
+
+// Test names show the row name, not the bytes of the row.
+void PrintTo(const size_event_case& c, std::ostream* os)
+{
+  *os << c.name;
+}
 
 class SizeMemoryTable : public testing::TestWithParam<size_event_case>
 {

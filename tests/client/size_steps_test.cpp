@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,12 @@ struct step_case
   int from;
   int to;
 };
+
+// Test names show the row name, not the bytes of the row.
+void PrintTo(const step_case& c, std::ostream* os)
+{
+  *os << c.name;
+}
 
 class SizeStepTable : public testing::TestWithParam<step_case>
 {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,12 @@ struct table_case
   std::vector<std::string> calls;
 };
 
+// Test names show the row name, not the bytes of the row.
+void PrintTo(const table_case& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
 class TagTable : public TagDispatch, public testing::WithParamInterface<table_case>
 {
 };
@@ -255,6 +262,12 @@ struct login_case
   std::vector<std::string> calls;
   int hpbar, exp, enemy;
 };
+
+// Test names show the row name, not the bytes of the row.
+void PrintTo(const login_case& c, std::ostream* os)
+{
+  *os << c.name;
+}
 
 tesk_tag_settings settings_of(int status_bar, int sky_bar, int hpbar, int exp, int enemy)
 {
@@ -333,6 +346,12 @@ struct hp_case
   std::vector<int> health;   // the six values afterwards
   int repaints;              // by data alone
 };
+
+// Test names show the row name, not the bytes of the row.
+void PrintTo(const hp_case& c, std::ostream* os)
+{
+  *os << c.name;
+}
 
 class HpTable : public TagDispatch, public testing::WithParamInterface<hp_case>
 {
@@ -431,6 +450,12 @@ struct xpp_case
   std::vector<int> exp;
 };
 
+// Test names show the row name, not the bytes of the row.
+void PrintTo(const xpp_case& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
 class XppTable : public TagDispatch, public testing::WithParamInterface<xpp_case>
 {
 };
@@ -482,6 +507,12 @@ struct dirs_case
   const char* data;
   std::vector<std::string> calls;
 };
+
+// Test names show the row name, not the bytes of the row.
+void PrintTo(const dirs_case& c, std::ostream* os)
+{
+  *os << c.name;
+}
 
 class DirsTable : public TagDispatch, public testing::WithParamInterface<dirs_case>
 {
@@ -556,6 +587,12 @@ struct ping_case
   int64_t now;
   int ms;
 };
+
+// Test names show the row name, not the bytes of the row.
+void PrintTo(const ping_case& c, std::ostream* os)
+{
+  *os << c.name;
+}
 
 class PingTable : public TagDispatch, public testing::WithParamInterface<ping_case>
 {
@@ -701,6 +738,12 @@ struct channel_case
   int channel_dupe;
   const char* main_text;
 };
+
+// Test names show the row name, not the bytes of the row.
+void PrintTo(const channel_case& c, std::ostream* os)
+{
+  *os << c.name;
+}
 
 class ChannelTable : public TagDispatch, public testing::WithParamInterface<channel_case>
 {
