@@ -133,7 +133,7 @@ void tesk_game_connection::socket_handler()
   }
 
   char chunk[read_chunk_size];
-  for (;;) {
+  for (int read_this_tick = 0; read_this_tick < max_read_per_tick;) {
     int count = socket_.nonblocking_read(chunk, sizeof chunk);
     if (count == 0)
       break;
@@ -142,6 +142,7 @@ void tesk_game_connection::socket_handler()
       return;
     }
     owner_.connection_received(chunk, count);
+    read_this_tick += count;
   }
   write_pending();
 }

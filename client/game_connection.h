@@ -27,6 +27,9 @@ class tesk_game_connection
 public:
   static constexpr int write_buffer_size = 10000;      // outgoing bytes held between ticks
   static constexpr int read_chunk_size = 10000;        // bytes read per call in the pump
+  // Bytes read per tick at most: a flood waits in the socket for the next tick rather
+  // than freezing the window (about 6000 lines, a few milliseconds of display work).
+  static constexpr int max_read_per_tick = 512 * 1024;
   static constexpr int connect_time_limit_ms = 5000;   // TCP connect and TLS handshake together
   static constexpr const char* client_version = "1.096.03-mac-rc6";
 

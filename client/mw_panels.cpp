@@ -83,7 +83,9 @@ void tesk_mw_panels::resize()
   int h = 0;
   frame_->GetClientSize(&w, &h);
   size_memory_.effective_size(w, h, &w, &h);
-  const tesk_layout_settings s = settings_from_config();
+  tesk_layout_settings s = settings_from_config();
+  if (s.input_height <= 0)
+    s.input_height = host_.host_default_input_height();
   tesk_layout_panel_sizes sizes;
   sizes.automap_width = automap_->get_x_size();
   sizes.automap_height = automap_->get_y_size();

@@ -27,6 +27,8 @@ public:
   virtual void host_set_title(const char* title) = 0;
   virtual void host_enable_echo() = 0;
   virtual void host_swap_history(int set) = 0;
+  // The input line's height while no character's settings give one.
+  virtual int host_default_input_height() = 0;
   // The main output display.
   virtual tesk_output_sink& host_main_output() = 0;
   // Places the main output and the input line.

@@ -1,7 +1,9 @@
 #include "client/tesk_mw.h"
 
 #include "client/embedded_window.h"
-#include "client/plain_console.h"
+#include "tesk_wx/font.h"
+#include "client/main_output_window.h"
+#include "client/plain_input.h"
 #include "client/rconfig.h"
 #include "client/server_address.h"
 #include "tesk_client_core/config_directory.h"
@@ -10,6 +12,7 @@
 #include "tesk_core/tesk_time.h"
 
 #include <wx/dcclient.h>
+#include <wx/utils.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -39,6 +42,7 @@ wxEND_EVENT_TABLE()
 tesk_mw::tesk_mw(const wxString& title, const wxPoint& position, const wxSize& size)
   : wxFrame(nullptr, wxID_ANY, title, position, size),
     connection_(*this),
+    decoder_(*this),
     tick_timer_(this, tick_timer_id),
     save_timer_(this, save_timer_id),
     ping_timer_(this, ping_timer_id)
@@ -47,7 +51,10 @@ tesk_mw::tesk_mw(const wxString& title, const wxPoint& position, const wxSize& s
   SetName("tesk frame " + title);
   SetBackgroundColour(*wxBLACK);
 
-  console_ = new tesk_plain_console(this, [this](const char* line, int hidden) { send_typed_line(line, hidden); });
+  input_ = new tesk_plain_input(this, [this](const char* line, int hidden) { send_typed_line(line, hidden); });
+  main_output = new tesk_main_window(this, wxID_ANY, "");
+  main_output->set_initial_font(global_font);
+  main_sink_.set_display(main_output);
   panels_.reset(new tesk_mw_panels(this, *this));
 
   Buffer pin_file(tesk_client_get_config_directory_path());
@@ -57,9 +64,9 @@ tesk_mw::tesk_mw(const wxString& title, const wxPoint& position, const wxSize& s
   connection_.configure(server.host, server.port, pin_file.text());
   connection_.set_client_id(global_uuid);
 
-  console_->focus_input();
-  panels_->resize();
+  input_->focus_input();
   mw_constructor_finished = 1;
+  resize();
   tick_timer_.Start(tick_ms);
   ping_timer_.Start(ping_interval_ms);
   save_timer_.Start(save_interval_ms);
@@ -83,7 +90,7 @@ void tesk_mw::OnTimer(wxTimerEvent&)
     return;
   }
   if (force_transfer_focus) {
-    console_->focus_input();
+    input_->focus_input();
     Raise();
     force_transfer_focus = 0;
   }
@@ -102,6 +109,7 @@ void tesk_mw::show_pending_message()
 {
   display_set_default_colors();
   display_write(pending_message.text());
+  main_output->refresh_text();
   pending_message.clear();
   pending_message_flag = 0;
 }
@@ -137,7 +145,7 @@ void tesk_mw::SaveTimer(wxTimerEvent&)
 
 void tesk_mw::OnFocusGot(wxFocusEvent&)
 {
-  console_->focus_input();
+  input_->focus_input();
 }
 
 void tesk_mw::OnClose(wxCloseEvent& event)
@@ -195,9 +203,8 @@ void tesk_mw::redraw_background(int force)
   backdrop.redraw(force, cw, ch, RConfig::GetBackgroundStyle(), RConfig::GetBackgroundColor());
 }
 
-void tesk_mw::OnResize(wxSizeEvent& event)
+void tesk_mw::OnResize(wxSizeEvent&)
 {
-  event.Skip();
   if (!mw_constructor_finished) {
     if (tesk_client_debug_log_level > 1)
       tesk_client_debug_log_function("tesk_mw::OnResize() - windows bug triggered, constructor not yet finished.  Ignoring.\n");
@@ -210,19 +217,26 @@ void tesk_mw::OnResize(wxSizeEvent& event)
   Refresh(false);
 }
 
+void tesk_mw::resize()
+{
+  panels_->resize();
+}
+
 void tesk_mw::host_place_text(const tesk_rect& output, const tesk_rect& input)
 {
-  // The console holds both the output and its own command line for now: it takes
-  // the input line's place too when nothing lies between them.
-  int height = output.height;
-  if (input.y == output.y + output.height)
-    height += input.height;
-  console_->SetSize(output.x, output.y, output.width, height);
+  main_output->SetSize(output.x, output.y, output.width, output.height);
+  input_->SetSize(input.x, input.y, input.width, input.height);
+  main_output->enable_scrolling();
+}
+
+int tesk_mw::host_default_input_height()
+{
+  return input_->GetBestSize().GetHeight();
 }
 
 void tesk_mw::host_enable_echo()
 {
-  console_->set_hidden_input(0);
+  input_->set_hidden_input(0);
 }
 
 void tesk_mw::repaint_handler(wxPaintEvent&)
@@ -257,6 +271,7 @@ void tesk_mw::send_typed_line(const char* line, int hidden)
   if (!hidden) {
     display_write(line);
     display_write("\n");
+    main_output->refresh_text();
   }
   if (connection_.is_connected()) {
     socket_send_command(line);
@@ -272,6 +287,7 @@ void tesk_mw::send_typed_line(const char* line, int hidden)
     system_shutdown_handler();
   else
     display_write("You are not connected.  Type 'connect' to connect, or 'quit' to leave.\n");
+  main_output->refresh_text();
 }
 
 void tesk_mw::socket_connect(int port)
@@ -297,18 +313,56 @@ void tesk_mw::socket_disconnect(const char* message)
 
 void tesk_mw::process_socket_data(const char* bytes, int count)
 {
-  console_->write(bytes, count);
+  decoder_.process_socket_data(bytes, count);
+}
+
+void tesk_mw::clear_all_displays_changed_flag()
+{
+  main_output->clear_changed();
+}
+
+void tesk_mw::update_all_displays_changed_flag()
+{
+  if (main_output->is_changed())
+    main_output->refresh_text();
+}
+
+void tesk_mw::process_tagged_data(const char* name, const char* data, int length)
+{
+  panels_->process_tagged_data(name, data, length);
+}
+
+void tesk_mw::ring_bell()
+{
+  wxBell();
+}
+
+void tesk_mw::enable_local_echo()
+{
+  input_->set_hidden_input(0);
+}
+
+void tesk_mw::disable_local_echo()
+{
+  input_->set_hidden_input(1);
+}
+
+void tesk_mw::display_socket_data(const char* text, int length)
+{
+  panels_->display_socket_data(text, length);
 }
 
 void tesk_mw::display_set_default_colors()
 {
-  display_write("\n");
-  connection_reset_decoder();
+  main_output->enable_scrolling();
+  main_output->reset_colors();
+  main_output->write("\n");
+  decoder_.reset();
 }
 
 void tesk_mw::display_write(const char* text)
 {
-  console_->write(text);
+  main_output->write(text);
 }
 
 void tesk_mw::connection_received(const char* bytes, int count)
@@ -318,11 +372,13 @@ void tesk_mw::connection_received(const char* bytes, int count)
 
 void tesk_mw::connection_reset_decoder()
 {
+  decoder_.resume_text();
 }
 
 void tesk_mw::connection_show(const char* text)
 {
   display_write(text);
+  main_output->refresh_text();
 }
 
 void tesk_mw::connection_established()
@@ -334,10 +390,21 @@ void tesk_mw::connection_lost(const char* message)
   login_state = 0;
   ping_sent_time = 0;
   SetTitle(frame_title);
-  panels_->reset();
-  panels_->resize();
-  console_->set_hidden_input(0);
+  input_->set_hidden_input(0);
+  main_output->set_color(0, 55);
   display_write("\n\n");
   display_write(message);
-  display_write("\n\nTo log in again, type 'connect' or use the File / Connect menu option.\n\n");
+  display_write("\n\nTo log in again, type '");
+  main_output->set_color(1, 51);
+  display_write("connect");
+  main_output->set_color(0, 55);
+  display_write("' or use the ");
+  main_output->set_color(1, 51);
+  display_write("File / Connect");
+  main_output->set_color(0, 55);
+  display_write(" menu option.\n\n");
+  main_output->refresh_text();
+  panels_->reset();
+  resize();
+  Refresh(false);
 }

@@ -3,9 +3,10 @@
 // 20-ms tick that pumps the connection and runs pending work.
 
 #include "client/backdrop.h"
-#include "client/console_output.h"
+#include "client/display_sink.h"
 #include "client/game_connection.h"
 #include "client/mw_panels.h"
+#include "client/stream_decoder.h"
 #include "tesk_core/buffer.h"
 
 #include <wx/frame.h>
@@ -14,9 +15,14 @@
 #include <cstdint>
 #include <memory>
 
-class tesk_plain_console;
+class tesk_ansi_display;
+class tesk_main_window;
+class tesk_plain_input;
 
-class tesk_mw : public wxFrame, private tesk_game_connection_owner, private tesk_panel_host
+class tesk_mw : public wxFrame,
+               private tesk_game_connection_owner,
+               private tesk_stream_executor,
+               private tesk_panel_host
 {
 public:
   static constexpr int tick_timer_id = 112;
@@ -40,8 +46,15 @@ public:
   void process_socket_data(const char* bytes, int count);
 
   // Main output ---------------------------------------------------------------
+  // Enables scrolling, resets colours, starts a new line and resets the decoder.
   void display_set_default_colors();
   void display_write(const char* text);
+  // Server text goes to the current output display (main output or a popup).
+  void display_socket_data(const char* text, int length) override;
+  // A complete tag from the server.
+  void process_tagged_data(const char* name, const char* data, int length) override;
+  // Places the children in the client area.
+  void resize();
 
   // Shell ---------------------------------------------------------------------
   void system_shutdown_handler();
@@ -59,7 +72,8 @@ public:
   void redraw_background(int force);
 
   tesk_backdrop backdrop;
-  // The panels, their layout, the text routing and the tag dispatcher.
+  tesk_main_window* main_output = nullptr;        // the main output display
+  // The panels, their layout, the text routing (which display is current) and the tag dispatcher.
   tesk_mw_panels& panels() { return *panels_; }
 
   int shutdown_countdown = 0;
@@ -92,6 +106,12 @@ private:
   void connection_established() override;
   void connection_lost(const char* message) override;
 
+  void clear_all_displays_changed_flag() override;
+  void update_all_displays_changed_flag() override;
+  void ring_bell() override;
+  void enable_local_echo() override;
+  void disable_local_echo() override;
+
   int host_login_state() override { return login_state; }
   void host_set_login_state(int state) override { login_state = state; }
   void host_set_config_update_pending() override { config_update_pending = 1; }
@@ -100,15 +120,17 @@ private:
   void host_set_title(const char* title) override { SetTitle(title); }
   void host_enable_echo() override;
   void host_swap_history(int) override {}
-  tesk_output_sink& host_main_output() override { return console_output_; }
+  int host_default_input_height() override;
+  tesk_output_sink& host_main_output() override { return main_sink_; }
   void host_place_text(const tesk_rect& output, const tesk_rect& input) override;
 
   tesk_game_connection connection_;
+  tesk_stream_decoder decoder_;
   wxTimer tick_timer_;
   wxTimer save_timer_;
   wxTimer ping_timer_;
-  tesk_plain_console* console_ = nullptr;
-  tesk_console_output console_output_{console_};
+  tesk_plain_input* input_;
+  tesk_display_sink main_sink_;
   std::unique_ptr<tesk_mw_panels> panels_;
 
   wxDECLARE_EVENT_TABLE();

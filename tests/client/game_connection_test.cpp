@@ -6,6 +6,7 @@
 #include "tesk_socket/ssl_context.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -195,4 +196,30 @@ TEST(GameConnectionBuffer, FullBufferCutsTheLineAndDropsLaterOnes)
   std::string almost(tesk_game_connection::write_buffer_size - 1, 'y');
   other.socket_send_command(almost.c_str());
   EXPECT_EQ('\n', other.pending_data()[tesk_game_connection::write_buffer_size - 1]);
+}
+
+// A flood is taken a bounded slice per tick, so the window keeps painting; nothing
+// is lost or reordered across ticks.
+TEST_F(GameConnection, FloodIsReadInBoundedSlicesWithoutLoss)
+{
+  const size_t flood_size = 4 * tesk_game_connection::max_read_per_tick;
+  std::string flood;
+  for (size_t line = 0; flood.size() < flood_size; line++)
+    flood += "flood line " + std::to_string(line) + "\n";
+  tls_test_server server(&certificate);
+  server.send(flood);
+  tesk_game_connection connection(owner);
+  configure(connection, server.port());
+  ASSERT_TRUE(pump_until(connection, [&] { return owner.received.size() > 0; }));
+
+  size_t largest_tick = 0;
+  int64_t deadline = tesk_monotonic_useconds() + 10000000;
+  while (owner.received.size() < flood.size() && tesk_monotonic_useconds() < deadline) {
+    size_t before = owner.received.size();
+    connection.socket_handler();
+    largest_tick = std::max(largest_tick, owner.received.size() - before);
+    tesk_sleep_ms(1);
+  }
+  EXPECT_TRUE(owner.received == flood);
+  EXPECT_LE(largest_tick, (size_t)(tesk_game_connection::max_read_per_tick + tesk_game_connection::read_chunk_size));
 }

@@ -21,6 +21,7 @@ public:
   void host_set_title(const char* t) override { title = t; }
   void host_enable_echo() override { echo = 1; }
   void host_swap_history(int set) override { history = set; }
+  int host_default_input_height() override { return 33; }
   tesk_output_sink& host_main_output() override { return output; }
   void host_place_text(const tesk_rect& o, const tesk_rect& i) override
   {
@@ -100,7 +101,13 @@ TEST_F(MwPanels, PlacesThePanelsWhereTheLayoutSays)
   EXPECT_FALSE(panels->button_windows().direction->IsShown());
   EXPECT_FALSE(panels->channel_window()->IsShown()) << "no channel window before log-in";
 
+  RConfig::forget_all();   // no character: the input line keeps its own height
+  panels->resize();
+  EXPECT_EQ(host.input_rect.height, 33);
+  EXPECT_EQ(host.input_rect.y, 700 - 33);
+  load_system_config();
   RConfig::SetLayout(0);
+  RConfig::SetGroupStatus(1);
   panels->resize();
   EXPECT_EQ(host.output_rect.x, 0);
   EXPECT_EQ(panels->group_display_window()->dock_mode, 2);

@@ -7,6 +7,9 @@ log_capture::log_capture(int level) : saved_level_(tesk_client_debug_log_level)
   if (tesk_client_is_debug_logfile_open())
     tesk_client_debug_logfile_close();
   tesk_client_set_debug_logfile_name((dir_.path() + "/log.txt").c_str());
+  // Opened quietly, so the log holds only what the test causes.
+  tesk_client_debug_log_level = 0;
+  tesk_client_check_debug_logfile_open();
   tesk_client_debug_log_level = level;
 }
 
