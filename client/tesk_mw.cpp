@@ -56,7 +56,8 @@ tesk_mw::tesk_mw(const wxString& title, const wxPoint& position, const wxSize& s
   command_path_.set_input_window(input_window_);
   main_output = new tesk_main_window(this, wxID_ANY, "");
   main_output->set_initial_font(global_font);
-  current_output = main_output;
+  main_sink_.set_display(main_output);
+  panels_.reset(new tesk_mw_panels(this, *this));
 
   Buffer pin_file(tesk_client_get_config_directory_path());
   pin_file.append("/");
@@ -211,22 +212,38 @@ void tesk_mw::redraw_background(int force)
 
 void tesk_mw::OnResize(wxSizeEvent&)
 {
-  if (!mw_constructor_finished)
+  if (!mw_constructor_finished) {
+    if (tesk_client_debug_log_level > 1)
+      tesk_client_debug_log_function("tesk_mw::OnResize() - windows bug triggered, constructor not yet finished.  Ignoring.\n");
     return;
+  }
+  int cw = 0, ch = 0;
+  GetClientSize(&cw, &ch);
   redraw_background(0);
-  resize();
+  panels_->size_event(cw, ch);
   Refresh(false);
 }
 
 void tesk_mw::resize()
 {
-  int cw = 0, ch = 0;
-  GetClientSize(&cw, &ch);
-  int input_height = RConfig::GetInputHeight();
-  if (input_height <= 0)
-    input_height = default_input_height;
-  main_output->SetSize(0, 0, cw, ch - input_height);
-  input_window_->SetSize(0, ch - input_height, cw, input_height);
+  panels_->resize();
+}
+
+void tesk_mw::host_place_text(const tesk_rect& output, const tesk_rect& input)
+{
+  main_output->SetSize(output.x, output.y, output.width, output.height);
+  input_window_->SetSize(input.x, input.y, input.width, input.height);
+  main_output->enable_scrolling();
+}
+
+int tesk_mw::host_default_input_height()
+{
+  return default_input_height;
+}
+
+void tesk_mw::host_enable_echo()
+{
+  enable_local_echo();
 }
 
 void tesk_mw::repaint_handler(wxPaintEvent&)
@@ -298,13 +315,9 @@ void tesk_mw::update_all_displays_changed_flag()
     main_output->refresh_text();
 }
 
-void tesk_mw::process_tagged_data(const char* name, const char*, int)
+void tesk_mw::process_tagged_data(const char* name, const char* data, int length)
 {
-  if (tesk_client_debug_log_level > 1) {
-    char escaped[256];
-    tesk_client_debug_log_function("Warning in tesk_mw::process_tagged_data(), no handler for tag '%s'.\n",
-                                   tesk_log_escape(name, escaped, sizeof escaped));
-  }
+  panels_->process_tagged_data(name, data, length);
 }
 
 void tesk_mw::ring_bell()
@@ -314,7 +327,7 @@ void tesk_mw::ring_bell()
 
 void tesk_mw::display_socket_data(const char* text, int length)
 {
-  current_output->display_socket_data(text, length);
+  panels_->display_socket_data(text, length);
 }
 
 void tesk_mw::display_set_default_colors()
@@ -372,6 +385,7 @@ void tesk_mw::connection_lost(const char* message)
   main_output->set_color(0, 55);
   display_write(" menu option.\n\n");
   main_output->refresh_text();
+  panels_->reset();
   resize();
   Refresh(false);
 }

@@ -3,8 +3,10 @@
 // 20-ms tick that pumps the connection and runs pending work.
 
 #include "client/backdrop.h"
+#include "client/display_sink.h"
 #include "client/game_connection.h"
 #include "client/mw_command_path.h"
+#include "client/mw_panels.h"
 #include "client/stream_decoder.h"
 #include "tesk_core/buffer.h"
 
@@ -12,12 +14,16 @@
 #include <wx/timer.h>
 
 #include <cstdint>
+#include <memory>
 
 class tesk_ansi_display;
 class tesk_main_window;
 class tesk_input_window;
 
-class tesk_mw : public wxFrame, private tesk_game_connection_owner, private tesk_stream_executor
+class tesk_mw : public wxFrame,
+               private tesk_game_connection_owner,
+               private tesk_stream_executor,
+               private tesk_panel_host
 {
 public:
   static constexpr int tick_timer_id = 112;
@@ -87,7 +93,8 @@ public:
 
   tesk_backdrop backdrop;
   tesk_main_window* main_output = nullptr;        // the main output display
-  tesk_ansi_display* current_output = nullptr;    // where server text goes now
+  // The panels, their layout, the text routing (which display is current) and the tag dispatcher.
+  tesk_mw_panels& panels() { return *panels_; }
 
   int shutdown_countdown = 0;
   int config_update_pending = 0;
@@ -123,6 +130,18 @@ private:
   void update_all_displays_changed_flag() override;
   void ring_bell() override;
 
+  int host_login_state() override { return login_state; }
+  void host_set_login_state(int state) override { login_state = state; }
+  void host_set_config_update_pending() override { config_update_pending = 1; }
+  int64_t host_ping_sent_time() override { return ping_sent_time; }
+  void host_set_ping_sent_time(int64_t microseconds) override { ping_sent_time = microseconds; }
+  void host_set_title(const char* title) override { SetTitle(title); }
+  void host_enable_echo() override;
+  void host_swap_history(int set) override { swap_history(set); }
+  int host_default_input_height() override;
+  tesk_output_sink& host_main_output() override { return main_sink_; }
+  void host_place_text(const tesk_rect& output, const tesk_rect& input) override;
+
   tesk_game_connection connection_;
   tesk_stream_decoder decoder_;
   wxTimer tick_timer_;
@@ -130,6 +149,8 @@ private:
   wxTimer ping_timer_;
   tesk_mw_command_path command_path_;
   tesk_input_window* input_window_;
+  tesk_display_sink main_sink_;
+  std::unique_ptr<tesk_mw_panels> panels_;
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -3,6 +3,7 @@
 #include "tools/practice_server/game.h"
 #include "tools/practice_server/handshake.h"
 #include "tools/practice_server/log.h"
+#include "tools/practice_server/player_status.h"
 #include "tools/practice_server/wire.h"
 #include "tools/practice_server/world.h"
 
@@ -215,6 +216,7 @@ void practice_session::log_in()
   state_ = practice_playing;
   practice_log("session %d: %s logged in", id_, name_);
   practice_wire_tag(output_, "login", name_);
+  practice_send_player_status(output_);
   practice_wire_color(output_, 1);
   practice_wire_color(output_, 32);
   practice_wire_text(output_, "Welcome to Gloamreach, ");

@@ -1,0 +1,40 @@
+#include "client/size_steps.h"
+
+#include <algorithm>
+#include <climits>
+
+int tesk_input_height_increased(int height)
+{
+  if (height > INT_MAX - tesk_input_height_step)
+    return height;
+  return height + tesk_input_height_step;
+}
+
+int tesk_input_height_decreased(int height)
+{
+  return std::max(height - tesk_input_height_step, tesk_input_height_minimum);
+}
+
+int tesk_channel_height_increased(int percent)
+{
+  return std::min(percent + tesk_channel_height_step, tesk_channel_height_maximum);
+}
+
+int tesk_channel_height_decreased(int percent)
+{
+  return std::max(percent - tesk_channel_height_step, tesk_channel_height_minimum);
+}
+
+int tesk_font_size_zoomed_in(int size)
+{
+  if (size == INT_MAX)
+    return size;
+  return size + 1;
+}
+
+int tesk_font_size_zoomed_out(int size)
+{
+  if (size > tesk_font_size_minimum)
+    return size - 1;
+  return tesk_font_size_minimum;
+}
