@@ -18,7 +18,7 @@ tesk_ansi_scrollbar::tesk_ansi_scrollbar(tesk_ansi_display* owner, int id)
 
 void tesk_ansi_scrollbar::OnFocusGot(wxFocusEvent& event)
 {
-  if (tesk_focus_handoff && tesk_focus_handoff())
+  if (tesk_focus_handoff && tesk_focus_handoff(this))
     return;
   event.Skip();
 }
@@ -177,7 +177,7 @@ void tesk_ansi_display::handle_scroll_event(int position)
   output->scrollbar_moved(position);
   refresh();
   update_scrollbar();
-  if (!(tesk_focus_handoff && tesk_focus_handoff()))
+  if (!(tesk_focus_handoff && tesk_focus_handoff(this)))
     SetFocus();
 }
 
@@ -198,7 +198,7 @@ void tesk_ansi_display::mouseWheelEvent(wxMouseEvent& event)
 
 void tesk_ansi_display::OnFocusGot(wxFocusEvent& event)
 {
-  if (tesk_focus_handoff && tesk_focus_handoff())
+  if (tesk_focus_handoff && tesk_focus_handoff(this))
     return;
   event.Skip();
 }

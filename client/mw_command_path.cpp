@@ -94,30 +94,6 @@ int tesk_mw_command_path::get_clipboard_text(std::string& text)
   return 1;
 }
 
-void tesk_mw_command_path::incr_input_window_size()
-{
-  set_input_height(RConfig::GetInputHeight() + input_height_step);
-}
-
-void tesk_mw_command_path::decr_input_window_size()
-{
-  int height = RConfig::GetInputHeight() - input_height_step;
-  set_input_height(height < min_input_height ? min_input_height : height);
-}
-
-void tesk_mw_command_path::relayout()
-{
-  frame_.resize();
-  if (input_)
-    input_->repaint();
-}
-
-void tesk_mw_command_path::set_input_height(int height)
-{
-  RConfig::SetInputHeight(height);
-  relayout();
-}
-
 // Main output display ------------------------------------------------------------------
 
 void tesk_mw_command_path::display_set_default_colors() { frame_.display_set_default_colors(); }
@@ -128,69 +104,33 @@ void tesk_mw_command_path::set_color(int code1, int code2) { frame_.main_output-
 void tesk_mw_command_path::display_refresh() { frame_.main_output->refresh_text(); }
 void tesk_mw_command_path::display_enable_scrolling() { frame_.main_output->enable_scrolling(); }
 void tesk_mw_command_path::display_disable_scrolling() { frame_.main_output->disable_scrolling(); }
-int tesk_mw_command_path::scrolling_enabled() { return frame_.main_output->scrolling_enabled(); }
-void tesk_mw_command_path::scroll_up() { frame_.main_output->scroll_up(); }
-void tesk_mw_command_path::scroll_down() { frame_.main_output->scroll_down(); }
-void tesk_mw_command_path::scroll_up(int lines) { frame_.main_output->scroll_up(lines); }
-void tesk_mw_command_path::scroll_down(int lines) { frame_.main_output->scroll_down(lines); }
+int tesk_mw_command_path::scrolling_enabled() { return frame_.scrolling_enabled(); }
+void tesk_mw_command_path::scroll_up() { frame_.scroll_up(); }
+void tesk_mw_command_path::scroll_down() { frame_.scroll_down(); }
+void tesk_mw_command_path::scroll_up(int lines) { frame_.scroll_up(lines); }
+void tesk_mw_command_path::scroll_down(int lines) { frame_.scroll_down(lines); }
 void tesk_mw_command_path::generate_debug_fill_data() { frame_.main_output->generate_debug_fill_data(); }
 
-int tesk_mw_command_path::has_mouse_selection()
+int tesk_mw_command_path::has_mouse_selection() { return frame_.has_mouse_selection(); }
+void tesk_mw_command_path::clear_mouse_selection() { frame_.clear_mouse_selection(); }
+
+// Sizes, fonts, the channel window, the automap and the popups: the frame's own. --------
+
+void tesk_mw_command_path::zoom_in() { frame_.zoom_in(); }
+void tesk_mw_command_path::zoom_out() { frame_.zoom_out(); }
+void tesk_mw_command_path::incr_input_window_size() { frame_.incr_input_window_size(); }
+void tesk_mw_command_path::decr_input_window_size() { frame_.decr_input_window_size(); }
+void tesk_mw_command_path::incr_chan_window_size() { frame_.incr_chan_window_size(); }
+void tesk_mw_command_path::decr_chan_window_size() { frame_.decr_chan_window_size(); }
+void tesk_mw_command_path::incr_automap_size() { frame_.incr_automap_size(); }
+void tesk_mw_command_path::decr_automap_size() { frame_.decr_automap_size(); }
+void tesk_mw_command_path::toggle_automap_display() { frame_.toggle_automap_display(); }
+void tesk_mw_command_path::toggle_popup_window(int number) { frame_.toggle_popup_window(number); }
+void tesk_mw_command_path::clear_channel_window_selection() { frame_.clear_channel_window_selection(); }
+int tesk_mw_command_path::channel_window_scrolling_enabled() { return frame_.channel_window_scrolling_enabled(); }
+void tesk_mw_command_path::set_channel_window_scrolling(int on) { frame_.set_channel_window_scrolling(on); }
+void tesk_mw_command_path::clear_channel_windows() { frame_.panels().channel_window()->clear_text(); }
+void tesk_mw_command_path::process_tagged_data(const char* name, const char* data, int length)
 {
-  return frame_.main_output->text_control->view.has_mouse_selection();
+  frame_.process_tagged_data(name, data, length);
 }
-
-void tesk_mw_command_path::clear_mouse_selection()
-{
-  frame_.main_output->text_control->view.clear_mouse_selection();
-}
-
-// Font size and channel window height -------------------------------------------------
-
-void tesk_mw_command_path::zoom_in()
-{
-  set_font_size(global_font_size + 1);
-}
-
-void tesk_mw_command_path::zoom_out()
-{
-  if (global_font_size > min_font_size)
-    set_font_size(global_font_size - 1);
-  else
-    global_font_size = min_font_size;
-}
-
-void tesk_mw_command_path::set_font_size(int size)
-{
-  global_font_size = size;
-  if (global_font)
-    global_font->SetPointSize(size);
-  frame_.main_output->change_font(global_font);
-  display_enable_scrolling();
-  relayout();
-}
-
-void tesk_mw_command_path::incr_chan_window_size()
-{
-  int height = RConfig::GetChannelHeight() + channel_height_step;
-  RConfig::SetChannelHeight(height > max_channel_height ? max_channel_height : height);
-}
-
-void tesk_mw_command_path::decr_chan_window_size()
-{
-  int height = RConfig::GetChannelHeight() - channel_height_step;
-  RConfig::SetChannelHeight(height < min_channel_height ? min_channel_height : height);
-}
-
-// Panels that arrive with their own branches (channel window, automap, popups,
-// tag dispatcher) are wired here. ------------------------------------------------------
-
-void tesk_mw_command_path::clear_channel_window_selection() {}
-int tesk_mw_command_path::channel_window_scrolling_enabled() { return 1; }
-void tesk_mw_command_path::set_channel_window_scrolling(int) {}
-void tesk_mw_command_path::incr_automap_size() {}
-void tesk_mw_command_path::decr_automap_size() {}
-void tesk_mw_command_path::toggle_automap_display() {}
-void tesk_mw_command_path::toggle_popup_window(int) {}
-void tesk_mw_command_path::clear_channel_windows() {}
-void tesk_mw_command_path::process_tagged_data(const char*, const char*, int) {}

@@ -13,13 +13,6 @@ class tesk_input_window;
 class tesk_mw_command_path : public tesk_line_edit_host, public tesk_command_host
 {
 public:
-  static constexpr int input_height_step = 12;      // pixels per input size step
-  static constexpr int min_input_height = 24;
-  static constexpr int min_font_size = 3;           // zoom_out stops here
-  static constexpr int channel_height_step = 5;     // percent of the output height
-  static constexpr int min_channel_height = 10;
-  static constexpr int max_channel_height = 80;
-
   explicit tesk_mw_command_path(tesk_mw& frame);
 
   // The input window, once the frame has made it (null before).
@@ -86,10 +79,6 @@ public:
   const char* config_directory() override;
 
 private:
-  void set_input_height(int height);
-  void set_font_size(int size);
-  void relayout();                  // the frame's layout after a size change
-
   tesk_mw& frame_;
   tesk_input_window* input_ = nullptr;
   tesk_client_commands commands_;

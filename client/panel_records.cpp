@@ -1,5 +1,7 @@
 #include "client/panel_records.h"
 
+#include "tesk_wx/font.h"
+
 #include <cstring>
 
 namespace {
@@ -86,6 +88,20 @@ void tesk_popup_records::clear()
     if (closing_)
       closing_(&p->display);
   popups.clear();
+}
+
+void tesk_popup_records::toggle_window(int k)
+{
+  if (k <= 0 || k > (int)popups.size())
+    return;
+  popup& p = *popups[popups.size() - (size_t)k];
+  p.shown = !p.shown;
+}
+
+void tesk_popup_records::change_font(const tesk_font* font)
+{
+  if (font)
+    font_size = font->GetPointSize();
 }
 
 void tesk_automap_record::map_data(const char* data, int length)

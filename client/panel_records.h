@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+class tesk_font;
+
 // Server text kept as received (a popup's or the main output's stand-in).
 class tesk_kept_text : public tesk_output_sink
 {
@@ -119,6 +121,7 @@ public:
     std::string name;
     std::string definition;    // the whole "window_create" payload
     tesk_kept_text display;
+    int shown = 0;             // flipped by toggle_window
   };
 
   void create_window(const char* data) override;
@@ -128,6 +131,13 @@ public:
   // Destroys every popup (a disconnect).
   void clear();
   popup* find(const char* name);
+  // Shows or hides the k-th popup, counting from 1 with the newest first; nothing
+  // when k is 0, negative or beyond the last.
+  void toggle_window(int k);
+  // The font every popup display is to use (its size; null: unchanged).
+  void change_font(const tesk_font* font);
+
+  int font_size = 0;           // of the last font given, 0 before
 
   std::vector<std::unique_ptr<popup>> popups;   // in the order defined
 
@@ -165,9 +175,21 @@ public:
   void set_divert_channel(const char* name) override { divert_channel = name ? name : ""; diverting = 1; }
   void clear_divert_channel() override { divert_channel.clear(); diverting = 0; }
   void clear() { channels.clear(); clear_divert_channel(); }
+  // Every channel's text gone ("//chanclear"); a diversion under way goes on.
+  void clear_text()
+  {
+    for (auto& channel : channels)
+      channel.second.clear();
+  }
+  // The current channel's selection and its following of the newest text.
+  void clear_mouse_selection() { selection_clears++; }
+  void set_current_channel_scrolling(int on) { current_scrolling = on ? 1 : 0; }
+  int current_channel_scrolling_enabled() const { return current_scrolling; }
 
   std::string divert_channel;
   int diverting = 0;
   std::map<std::string, std::string> channels;   // channel name -> its text
   int dropped_bytes = 0;                         // text with no channel named
+  int selection_clears = 0;
+  int current_scrolling = 1;
 };

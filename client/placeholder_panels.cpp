@@ -1,7 +1,15 @@
 #include "client/placeholder_panels.h"
 
+#include "client/focus_transfer.h"
+#include "client/rconfig.h"
+#include "client/size_steps.h"
+#include "client/themes.h"
 #include "tesk_video/colors.h"
+#include "tesk_wx/font.h"
 
+#include <wx/event.h>
+
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -10,11 +18,45 @@ constexpr int initial_side = 20;
 
 }  // namespace
 
+wxBEGIN_EVENT_TABLE(tesk_placeholder_window, tesk_embedded_window)
+  EVT_SET_FOCUS(tesk_placeholder_window::OnFocusGot)
+wxEND_EVENT_TABLE()
+
 tesk_placeholder_window::tesk_placeholder_window(wxWindow* parent, const wxString& name, int shown)
-  : tesk_embedded_window(parent, wxID_ANY, name, wxDefaultPosition, wxSize(initial_side, initial_side), 0)
+  : tesk_embedded_window(parent, wxID_ANY, name, wxDefaultPosition, wxSize(initial_side, initial_side), 0),
+    frame_colour(current_button_theme ? current_button_theme->color[theme_frame] : tesk_GREY)
 {
   if (!shown)
     Hide();
+}
+
+void tesk_placeholder_window::OnFocusGot(wxFocusEvent& event)
+{
+  if (tesk_focus_handoff && tesk_focus_handoff(this))
+    return;
+  event.Skip();
+}
+
+void tesk_placeholder_window::change_theme()
+{
+  if (current_button_theme)
+    frame_colour = current_button_theme->color[theme_frame];
+  theme_changes++;
+  repaint();
+}
+
+void tesk_placeholder_window::change_button_font()
+{
+  if (global_button_small_font)
+    button_font_size = global_button_small_font->GetPointSize();
+  repaint();
+}
+
+void tesk_placeholder_window::change_font(tesk_font* font)
+{
+  if (font)
+    font_size = font->GetPointSize();
+  repaint();
 }
 
 void tesk_placeholder_window::resize(int)
@@ -25,7 +67,7 @@ void tesk_placeholder_window::resize(int)
 void tesk_placeholder_window::repaint_dc(tesk_bitmap& bitmap)
 {
   bitmap.Clear(tesk_BLACK);
-  draw_thin_border(bitmap, tesk_GREY, bitmap.GetWidth(), bitmap.GetHeight());
+  draw_thin_border(bitmap, frame_colour, bitmap.GetWidth(), bitmap.GetHeight());
 }
 
 tesk_status_display_placeholder::tesk_status_display_placeholder(wxWindow* parent)
@@ -95,8 +137,33 @@ tesk_channel_placeholder::tesk_channel_placeholder(wxWindow* parent)
 }
 
 tesk_automap_placeholder::tesk_automap_placeholder(wxWindow* parent)
-  : tesk_placeholder_window(parent, "main automap", 0)
+  : tesk_placeholder_window(parent, "main automap", 0),
+    cell_size_(std::min(std::max(RConfig::GetAutomapSize(), tesk_automap_cell_minimum), tesk_automap_cell_maximum))
 {
+  recalc_size(cell_size_);
+}
+
+void tesk_automap_placeholder::recalc_size(int cells)
+{
+  cell_size_ = cells;
+  RConfig::SetAutomapSize(cell_size_);
+  SetSize(get_x_size(), get_y_size());
+  repaint();
+}
+
+void tesk_automap_placeholder::set_size(int cells)
+{
+  recalc_size(tesk_automap_cell_size_set(cells));
+}
+
+void tesk_automap_placeholder::incr_size()
+{
+  recalc_size(tesk_automap_cell_size_increased(cell_size_));
+}
+
+void tesk_automap_placeholder::decr_size()
+{
+  recalc_size(tesk_automap_cell_size_decreased(cell_size_));
 }
 
 tesk_button_placeholders::tesk_button_placeholders(wxWindow* parent)

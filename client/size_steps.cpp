@@ -38,3 +38,22 @@ int tesk_font_size_zoomed_out(int size)
     return size - 1;
   return tesk_font_size_minimum;
 }
+
+int tesk_automap_cell_size_set(int cells)
+{
+  return std::min(std::max(cells | 1, tesk_automap_cell_minimum), tesk_automap_cell_maximum);
+}
+
+int tesk_automap_cell_size_increased(int cells)
+{
+  if (cells >= tesk_automap_cell_maximum - tesk_automap_cell_step)
+    return tesk_automap_cell_maximum;
+  return std::max(cells + tesk_automap_cell_step, tesk_automap_cell_minimum);
+}
+
+int tesk_automap_cell_size_decreased(int cells)
+{
+  if (cells >= tesk_automap_cell_minimum + tesk_automap_cell_step)
+    return std::min(cells - tesk_automap_cell_step, tesk_automap_cell_maximum);
+  return tesk_automap_cell_minimum;
+}

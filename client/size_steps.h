@@ -21,3 +21,14 @@ int tesk_channel_height_decreased(int percent);
 int tesk_font_size_zoomed_in(int size);
 // One point smaller while above the minimum; at or below it, the minimum.
 int tesk_font_size_zoomed_out(int size);
+
+constexpr int tesk_automap_cell_step = 2;       // pixels per map cell
+constexpr int tesk_automap_cell_minimum = 5;
+constexpr int tesk_automap_cell_maximum = 399;  // odd, and within the stored setting's range
+
+// A chosen cell size made odd (its lowest bit set), within minimum..maximum.
+int tesk_automap_cell_size_set(int cells);
+// One step larger, within minimum..maximum (an even size stays even).
+int tesk_automap_cell_size_increased(int cells);
+// One step smaller when at least minimum + step, otherwise the minimum; at most the maximum.
+int tesk_automap_cell_size_decreased(int cells);

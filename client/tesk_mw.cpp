@@ -1,6 +1,7 @@
 #include "client/tesk_mw.h"
 
 #include "client/embedded_window.h"
+#include "client/focus_transfer.h"
 #include "tesk_wx/font.h"
 #include "client/main_output_window.h"
 #include "client/input_window.h"
@@ -46,7 +47,10 @@ tesk_mw::tesk_mw(const wxString& title, const wxPoint& position, const wxSize& s
     tick_timer_(this, tick_timer_id),
     save_timer_(this, save_timer_id),
     ping_timer_(this, ping_timer_id),
-    command_path_(*this)
+    command_path_(*this),
+    appearance_(*this),
+    view_(*this),
+    config_listener_(*this)
 {
   main_window = this;
   SetName("tesk frame " + title);
@@ -58,6 +62,8 @@ tesk_mw::tesk_mw(const wxString& title, const wxPoint& position, const wxSize& s
   main_output->set_initial_font(global_font);
   main_sink_.set_display(main_output);
   panels_.reset(new tesk_mw_panels(this, *this));
+  tesk_focus_handoff = transfer_focus_main;
+  RConfig::set_listener(&config_listener_);
 
   Buffer pin_file(tesk_client_get_config_directory_path());
   pin_file.append("/");
@@ -67,6 +73,8 @@ tesk_mw::tesk_mw(const wxString& title, const wxPoint& position, const wxSize& s
   connection_.set_client_id(global_uuid);
 
   input_window_->SetFocus();
+  enable_automap();
+  reset_scrollbars();
   mw_constructor_finished = 1;
   resize();
   tick_timer_.Start(tick_ms);
@@ -76,6 +84,10 @@ tesk_mw::tesk_mw(const wxString& title, const wxPoint& position, const wxSize& s
 
 tesk_mw::~tesk_mw()
 {
+  if (RConfig::listener() == &config_listener_)
+    RConfig::set_listener(nullptr);
+  if (tesk_focus_handoff == transfer_focus_main)
+    tesk_focus_handoff = nullptr;
   tick_timer_.Stop();
   ping_timer_.Stop();
   save_timer_.Stop();
@@ -227,6 +239,14 @@ void tesk_mw::OnResize(wxSizeEvent&)
 void tesk_mw::resize()
 {
   panels_->resize();
+}
+
+void tesk_mw::menu_view_change_layout_helper()
+{
+  enable_automap();
+  redraw_background(1);
+  resize();
+  Refresh(false);
 }
 
 void tesk_mw::host_place_text(const tesk_rect& output, const tesk_rect& input)
@@ -405,8 +425,6 @@ void tesk_mw::enable_local_echo() { command_path_.enable_local_echo(); }
 void tesk_mw::disable_local_echo() { command_path_.disable_local_echo(); }
 void tesk_mw::swap_history(int set) { command_path_.swap_history(set); }
 void tesk_mw::history_display() { command_path_.history_display(); }
-void tesk_mw::incr_input_window_size() { command_path_.incr_input_window_size(); }
-void tesk_mw::decr_input_window_size() { command_path_.decr_input_window_size(); }
 
 void tesk_mw::display_clear_scrollback()
 {

@@ -5,8 +5,12 @@
 #include "client/backdrop.h"
 #include "client/display_sink.h"
 #include "client/game_connection.h"
+#include "client/menu_checks.h"
+#include "client/mw_appearance.h"
 #include "client/mw_command_path.h"
+#include "client/mw_config_listener.h"
 #include "client/mw_panels.h"
+#include "client/mw_view_controls.h"
 #include "client/stream_decoder.h"
 #include "tesk_core/buffer.h"
 
@@ -81,10 +85,44 @@ public:
   void disable_local_echo() override;    // the server hides typed text (passwords)
   void swap_history(int set);            // 0 disconnected, 1 connected, 2 playing
   void history_display();
-  void incr_input_window_size();
-  void decr_input_window_size();
   void display_clear_scrollback();
   tesk_input_window* input_window() const { return input_window_; }
+
+  // Fonts and themes (tesk_mw_appearance) --------------------------------------
+  void global_font_resync() { appearance_.global_font_resync(); }
+  void button_font_resync() { appearance_.button_font_resync(); }
+  void global_change_theme(int redraw_background) { appearance_.global_change_theme(redraw_background); }
+  void zoom_in() { appearance_.zoom_in(); }
+  void zoom_out() { appearance_.zoom_out(); }
+
+  // Size steps, scrolling, automap and popups (tesk_mw_view_controls) -----------
+  void incr_input_window_size() { view_.incr_input_window_size(); }
+  void decr_input_window_size() { view_.decr_input_window_size(); }
+  void incr_chan_window_size() { view_.incr_chan_window_size(); }
+  void decr_chan_window_size() { view_.decr_chan_window_size(); }
+  void incr_automap_size() { view_.incr_automap_size(); }
+  void decr_automap_size() { view_.decr_automap_size(); }
+  void scroll_up() { view_.scroll_up(); }
+  void scroll_down() { view_.scroll_down(); }
+  void scroll_up(int lines) { view_.scroll_up(lines); }
+  void scroll_down(int lines) { view_.scroll_down(lines); }
+  void enable_scrolling() { view_.enable_scrolling(); }
+  void disable_scrolling() { view_.disable_scrolling(); }
+  int scrolling_enabled() { return view_.scrolling_enabled(); }
+  void reset_scrollbars() { view_.reset_scrollbars(); }
+  int has_mouse_selection() { return view_.has_mouse_selection(); }
+  void clear_mouse_selection() { view_.clear_mouse_selection(); }
+  void clear_channel_window_selection() { view_.clear_channel_window_selection(); }
+  void set_channel_window_scrolling(int on) { view_.set_channel_window_scrolling(on); }
+  int channel_window_scrolling_enabled() { return view_.channel_window_scrolling_enabled(); }
+  void enable_automap() { view_.enable_automap(); }
+  void set_automap_display_enable(int on) { view_.set_automap_display_enable(on); }
+  void toggle_automap_display() { view_.toggle_automap_display(); }
+  void toggle_popup_window(int number) { view_.toggle_popup_window(number); }
+  // A new layout: the automap shown per its docking, the backdrop redrawn, laid out, repainted.
+  void menu_view_change_layout_helper();
+  // Menu check marks as the settings left them (read by the menus when built).
+  tesk_menu_checks& menu_checks() { return menu_checks_; }
 
   // Backdrop --------------------------------------------------------------------
   // Repaints the backdrop bitmap if the client area outgrew it or the background
@@ -148,6 +186,10 @@ private:
   wxTimer save_timer_;
   wxTimer ping_timer_;
   tesk_mw_command_path command_path_;
+  tesk_mw_appearance appearance_;
+  tesk_mw_view_controls view_;
+  tesk_mw_config_listener config_listener_;
+  tesk_menu_checks menu_checks_;
   tesk_input_window* input_window_;
   tesk_display_sink main_sink_;
   std::unique_ptr<tesk_mw_panels> panels_;

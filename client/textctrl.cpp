@@ -6,8 +6,6 @@
 #include "tesk_socket/url_extract.h"
 #include "tesk_wx/font.h"
 
-int (*tesk_focus_handoff)() = nullptr;
-
 wxBEGIN_EVENT_TABLE(tesk_textctrl, tesk_embedded_window)
   EVT_SET_FOCUS(tesk_textctrl::OnFocusGot)
   EVT_MOUSE_EVENTS(tesk_textctrl::mouse_event_handler)
@@ -47,7 +45,7 @@ int tesk_textctrl::animation_callback(int elapsed_ms)
 
 void tesk_textctrl::OnFocusGot(wxFocusEvent& event)
 {
-  if (tesk_focus_handoff && tesk_focus_handoff())
+  if (tesk_focus_handoff && tesk_focus_handoff(this))
     return;
   event.Skip();
 }

@@ -5,10 +5,8 @@
 // browser).
 
 #include "client/embedded_window.h"
+#include "client/focus_transfer.h"
 #include "client/text_view.h"
-
-// Set by the main frame: moves the keyboard focus to the input line; 1 when it did.
-extern int (*tesk_focus_handoff)();
 
 class tesk_textctrl : public tesk_embedded_window, private tesk_text_view_host
 {
