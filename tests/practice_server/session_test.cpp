@@ -227,6 +227,15 @@ TEST(SessionCommands, EachLineGetsItsAnswerAndAPrompt)
   EXPECT_EQ(prompt, talk(session, "\n"));
 }
 
+TEST(SessionCommands, ReplyStartsOnALineOfItsOwn)
+{
+  practice_world world;
+  practice_session session(&world, 1);
+  log_in(session, "bob");
+  EXPECT_EQ('\n', talk(session, "look\n").at(0));
+  EXPECT_EQ('\n', talk(session, "xyzzy\n").at(0));
+}
+
 TEST(SessionCommands, StatusReportIsTakenSilently)
 {
   practice_session session(nullptr, 1);

@@ -254,6 +254,9 @@ void practice_session::handle_playing(const char* line)
     finish(farewell.text());
     return;
   }
+  // A reply starts on a line of its own: the client's echo of the command ends without one.
+  if (line[0] != 0)
+    practice_wire_text(output_, "\n");
   if (first_word_is(line, "look", nullptr) || first_word_is(line, "l", nullptr))
     practice_game_look(output_, world_, this);
   else if (first_word_is(line, "say", &rest))
