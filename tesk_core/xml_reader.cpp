@@ -1,6 +1,7 @@
 #include "tesk_core/xml_reader.h"
 
 #include "tesk_core/buffer.h"
+#include "tesk_core/hex_digit.h"
 #include "tesk_core/notify.h"
 #include "tesk_core/words.h"
 #include "tesk_client_core/debug_log.h"
@@ -344,9 +345,9 @@ int tesk_xml_reader::read_cdata(char* dest, int size)
       return 0;
     if (c == '<' || c == '>')
       break;
-    if (!isxdigit(c))
+    int digit = tesk_hex_digit_value((char)c);
+    if (digit < 0)
       continue;
-    int digit = isdigit(c) ? c - '0' : tolower(c) - 'a' + 10;
     if (high < 0) {
       high = digit;
     } else {

@@ -1,6 +1,7 @@
 #include "tesk_socket/certificate_pins.h"
 
 #include "tesk_core/files.h"
+#include "tesk_core/hex_digit.h"
 #include "tesk_core/notify.h"
 
 #include <cerrno>
@@ -22,17 +23,6 @@ void report(const char* format, const char* path, int number, int kind)
   char text[message_capacity];
   snprintf(text, sizeof text, format, path, number);
   library_code_notify(text, kind, TESK_SOURCE_SOCKET);
-}
-
-int hex_value(char c)
-{
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  return -1;
 }
 
 int write_all(int fd, const char* data, size_t length)
@@ -80,7 +70,7 @@ int tesk_certificate_pins::normalize_fingerprint(const char* fingerprint, char* 
   for (const char* p = fingerprint; *p; p++) {
     if (*p == ':')
       continue;
-    int value = hex_value(*p);
+    int value = tesk_hex_digit_value(*p);
     if (value < 0 || nibbles == fingerprint_bytes * 2)
       return 0;
     if (nibbles > 0 && nibbles % 2 == 0)

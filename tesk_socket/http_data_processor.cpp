@@ -2,6 +2,7 @@
 
 #include "tesk_core/base64.h"
 #include "tesk_core/buffer.h"
+#include "tesk_core/hex_digit.h"
 #include "tesk_core/notify.h"
 #include "tesk_core/words.h"
 
@@ -103,27 +104,16 @@ int parse_non_negative_int(const char* text)
   return (int)value;
 }
 
-int hex_digit(char c)
-{
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  return -1;
-}
-
 // Chunk size from the leading hexadecimal digits (extensions after them are
 // ignored); -1 when there are none, too many, or the size is too large.
 long long parse_chunk_size(const char* text)
 {
   long long value = 0;
   int digits = 0;
-  for (; hex_digit(*text) >= 0; text++) {
+  for (; tesk_hex_digit_value(*text) >= 0; text++) {
     if (++digits > max_chunk_size_digits)
       return -1;
-    value = value * 16 + hex_digit(*text);
+    value = value * 16 + tesk_hex_digit_value(*text);
     if (value > tesk_http_max_chunk_size)
       return -1;
   }
