@@ -1,5 +1,6 @@
 #include "socket_test_helpers.h"
 #include "support/log_capture.h"
+#include "support/poll_until.h"
 #include "support/temp_dir.h"
 #include "support/test_certificate.h"
 #include "support/tls_test_server.h"
@@ -227,13 +228,13 @@ TEST(tcp_socket, nonblocking_connect_completes_through_status_polls)
   ASSERT_EQ(socket.set_peer_identity("localhost", server.port(), (dir.path() + "/pins").c_str()), 1);
   sockaddr_in address = loopback_address();
   ASSERT_EQ(socket.start_nonblocking_connect(&address, server.port()), 0);
-  int64_t give_up = tesk_monotonic_useconds() + (int64_t)connect_limit_ms * 1000;
-  int status = socket.get_connection_status();
-  while (status != TESK_SOCKET_CONNECTED && status != TESK_SOCKET_UNCONNECTED &&
-         tesk_monotonic_useconds() < give_up) {
-    tesk_sleep_ms(2);
-    status = socket.get_connection_status();
-  }
+  int status = TESK_SOCKET_CONNECTING;
+  poll_until([] {},
+             [&] {
+               status = socket.get_connection_status();
+               return status == TESK_SOCKET_CONNECTED || status == TESK_SOCKET_UNCONNECTED;
+             },
+             connect_limit_ms, 2);
   ASSERT_EQ(status, TESK_SOCKET_CONNECTED) << "write error " << socket.write_error;
   EXPECT_EQ(socket.get_trust_result(), TESK_TRUST_FIRST_USE);
   EXPECT_EQ(read_bytes(socket, 2), "hi");
@@ -268,13 +269,12 @@ TEST(tcp_socket, failed_tls_object_allocation_leaves_the_connect_pending_until_a
                       "you run tesk_ssl_startup()?\n"),
             2);
 
-  int64_t give_up = tesk_monotonic_useconds() + (int64_t)connect_limit_ms * 1000;
-  while (status == TESK_SOCKET_CONNECTING || status == TESK_SOCKET_TLS_HANDSHAKE) {
-    if (tesk_monotonic_useconds() > give_up)
-      break;
-    tesk_sleep_ms(2);
-    status = socket.get_connection_status();
-  }
+  poll_until([] {},
+             [&] {
+               status = socket.get_connection_status();
+               return status != TESK_SOCKET_CONNECTING && status != TESK_SOCKET_TLS_HANDSHAKE;
+             },
+             connect_limit_ms, 2);
   ASSERT_EQ(status, TESK_SOCKET_CONNECTED);
   EXPECT_EQ(read_bytes(socket, 2), "up");
   socket.disconnect_close();
