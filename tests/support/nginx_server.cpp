@@ -1,5 +1,7 @@
 #include "support/nginx_server.h"
 
+#include "support/loopback.h"
+
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
@@ -17,27 +19,10 @@ const char* nginx_server::program = "/usr/sbin/nginx";
 
 namespace {
 
-int free_loopback_port()
-{
-  int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in address = {};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  int port = 0;
-  socklen_t length = sizeof address;
-  if (bind(fd, (sockaddr*)&address, sizeof address) == 0 && getsockname(fd, (sockaddr*)&address, &length) == 0)
-    port = ntohs(address.sin_port);
-  close(fd);
-  return port;
-}
-
 bool accepts_connections(int port)
 {
   int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in address = {};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  address.sin_port = htons(port);
+  sockaddr_in address = loopback_address(port);
   bool ok = connect(fd, (sockaddr*)&address, sizeof address) == 0;
   close(fd);
   return ok;
@@ -58,7 +43,7 @@ nginx_server::nginx_server(const std::string& root)
   }
   work_dir_ = pattern;
   std::filesystem::create_directories(work_dir_ + "/tmp");
-  int port = free_loopback_port();
+  int port = unused_loopback_port();
   {
     std::ofstream conf(work_dir_ + "/nginx.conf");
     conf << "daemon off;\n"
