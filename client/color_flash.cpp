@@ -1,22 +1,12 @@
 #include "client/color_flash.h"
 
 #include "tesk_client_core/debug_log.h"
+#include "tesk_core/hex_digit.h"
 #include "tesk_core/words.h"
 
 #include <algorithm>
 
 namespace {
-
-int hex_value(char c)
-{
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  return -1;
-}
 
 void log2(const char* text)
 {
@@ -44,7 +34,7 @@ tesk_color GetColorFromHexString(const char* word)
       log2("tesk_textctrl::GetColorFromHexString() - string too short.\n");
       return tesk_color();
     }
-    digits[i] = hex_value(word[i]);
+    digits[i] = tesk_hex_digit_value(word[i]);
   }
   for (int d : digits)
     if (d < 0) {

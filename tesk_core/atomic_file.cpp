@@ -24,7 +24,8 @@ int tesk_atomic_file::open(const char* target)
   temp_.append(temp_suffix);
   char name[Buffer::capacity];
   memcpy(name, temp_.text(), temp_.length() + 1);
-  int fd = mkstemp(name);
+  // Close-on-exec: a browser launched while the file is written must not inherit it.
+  int fd = mkostemp(name, O_CLOEXEC);
   if (fd < 0)
     return 0;
   temp_.clear();
@@ -78,7 +79,7 @@ int tesk_sync_directory_of(const char* path)
     name.append("/");
   else
     name.append(folder.text(), (int)(slash - folder.text()));
-  int fd = ::open(name.text(), O_RDONLY | O_DIRECTORY);
+  int fd = ::open(name.text(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0)
     return 0;
   int ok = fsync(fd) == 0;

@@ -1,11 +1,12 @@
 #include "tesk_core/xml_reader.h"
 
 #include "tesk_core/buffer.h"
+#include "tesk_core/hex_digit.h"
 #include "tesk_core/notify.h"
+#include "tesk_core/words.h"
 #include "tesk_client_core/debug_log.h"
 
 #include <cctype>
-#include <climits>
 #include <cstring>
 #include <strings.h>
 
@@ -19,42 +20,6 @@ void notify(const char* text, int kind)
 void warn(const char* text)
 {
   notify(text, TESK_NOTIFY_WARNING);
-}
-
-int is_word_end(char c)
-{
-  return c == 0 || c == ' ' || c == '\t' || c == '\n';
-}
-
-// An integer by the command-word rules: "+" (anything after), "-" and a digit,
-// or a digit; the value is read up to the first non-digit. A value beyond the
-// int range is refused rather than wrapped.
-int text_is_int(const char* text, int* value)
-{
-  if (!text)
-    return 0;
-  const char* p = text;
-  int negative = 0;
-  if (*p == '+') {
-    p++;
-  } else if (*p == '-' && isdigit((unsigned char)p[1])) {
-    negative = 1;
-    p++;
-  } else if (!isdigit((unsigned char)*p)) {
-    return 0;
-  }
-  long long magnitude = 0;
-  for (; isdigit((unsigned char)*p); p++) {
-    magnitude = magnitude * 10 + (*p - '0');
-    if (magnitude > (long long)INT_MAX + 1)
-      return 0;
-  }
-  long long result = negative ? -magnitude : magnitude;
-  if (result > INT_MAX)
-    return 0;
-  if (value)
-    *value = (int)result;
-  return 1;
 }
 
 const char* const header_prefix = "Warning in tesk_xml_reader::check_xml_header_string(), ";
@@ -109,16 +74,7 @@ int read_header_attribute(const char*& p, const char* label)
 
 int tesk_xml_tag_is(const char* tag, const char* name)
 {
-  if (!tag || !name)
-    return 0;
-  for (;; tag++, name++) {
-    int tag_end = is_word_end(*tag);
-    int name_end = is_word_end(*name);
-    if (tag_end || name_end)
-      return tag_end && name_end;
-    if (tolower((unsigned char)*tag) != tolower((unsigned char)*name))
-      return 0;
-  }
+  return wordcmp(tag, name);
 }
 
 int tesk_xml_reader::next_byte()
@@ -148,6 +104,7 @@ int tesk_xml_reader::check_xml_header_string(const char* line)
       p++;
     if (*p == 0 || (p[0] == '?' && p[1] == '>'))
       break;
+    // An attribute name ends at "=" as well as at a blank, so wordcmp does not fit here.
     const char* word = p;
     while (isalpha((unsigned char)*p))
       p++;
@@ -352,7 +309,7 @@ int tesk_xml_reader::read_data(int* value)
   }
   char text[number_capacity];
   int got_text = read_block(text, sizeof text, 0);
-  int result = got_text && text_is_int(text, value);
+  int result = got_text && is_int(text, value);
   if (!result) {
     char shown[number_capacity * 4];
     Buffer message("Warning in tesk_xml_reader::read_data(int) - got non-number'");
@@ -388,9 +345,9 @@ int tesk_xml_reader::read_cdata(char* dest, int size)
       return 0;
     if (c == '<' || c == '>')
       break;
-    if (!isxdigit(c))
+    int digit = tesk_hex_digit_value((char)c);
+    if (digit < 0)
       continue;
-    int digit = isdigit(c) ? c - '0' : tolower(c) - 'a' + 10;
     if (high < 0) {
       high = digit;
     } else {

@@ -77,7 +77,8 @@ private:
   FILE* file_;
 };
 
-// 1 when the first word of tag equals name, ignoring ASCII case (how element names are matched).
+// 1 when the first word of tag equals name, ignoring ASCII case (how element names are
+// matched): wordcmp, so a name must be shorter than tesk_word_compare_limit.
 int tesk_xml_tag_is(const char* tag, const char* name);
 
 // Calls handle(tag) for each child of the element whose opening tag was just

@@ -1,71 +1,26 @@
 #include "tesk_socket/certificate_pins.h"
 
+#include "tesk_core/atomic_file.h"
 #include "tesk_core/files.h"
+#include "tesk_core/hex_digit.h"
 #include "tesk_core/notify.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
 constexpr int fingerprint_bytes = 32;
 constexpr int max_port = 65535;
 constexpr int message_capacity = TESK_PIN_PATH_CAPACITY + 128;
-const char* const temporary_suffix = ".tmp-XXXXXX";
 
 void report(const char* format, const char* path, int number, int kind)
 {
   char text[message_capacity];
   snprintf(text, sizeof text, format, path, number);
   library_code_notify(text, kind, TESK_SOURCE_SOCKET);
-}
-
-int hex_value(char c)
-{
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  return -1;
-}
-
-int write_all(int fd, const char* data, size_t length)
-{
-  while (length > 0) {
-    ssize_t count = write(fd, data, length);
-    if (count < 0 && errno == EINTR)
-      continue;
-    if (count <= 0)
-      return 0;
-    data += count;
-    length -= (size_t)count;
-  }
-  return 1;
-}
-
-// Makes a completed rename durable; failure here loses nothing already renamed.
-void sync_parent_folder(const char* path)
-{
-  char folder[TESK_PIN_PATH_CAPACITY];
-  snprintf(folder, sizeof folder, "%s", path);
-  char* slash = strrchr(folder, '/');
-  if (!slash)
-    snprintf(folder, sizeof folder, ".");
-  else if (slash == folder)
-    folder[1] = 0;
-  else
-    *slash = 0;
-  int fd = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0)
-    return;
-  fsync(fd);
-  close(fd);
 }
 
 }  // namespace
@@ -80,7 +35,7 @@ int tesk_certificate_pins::normalize_fingerprint(const char* fingerprint, char* 
   for (const char* p = fingerprint; *p; p++) {
     if (*p == ':')
       continue;
-    int value = hex_value(*p);
+    int value = tesk_hex_digit_value(*p);
     if (value < 0 || nibbles == fingerprint_bytes * 2)
       return 0;
     if (nibbles > 0 && nibbles % 2 == 0)
@@ -249,22 +204,16 @@ int tesk_certificate_pins::save() const
   for (const pin& entry : pins_)
     contents += std::string(entry.key) + " " + entry.fingerprint + "\n";
 
-  char temporary[TESK_PIN_PATH_CAPACITY + 16];
-  snprintf(temporary, sizeof temporary, "%s%s", path_, temporary_suffix);
-  int fd = mkostemp(temporary, O_CLOEXEC);
-  if (fd < 0) {
+  tesk_atomic_file file;
+  if (!file.open(path_)) {
     report("Error in tesk_certificate_pins::save(), cannot create a file beside '%s' (errno %d).",
            path_, errno, TESK_NOTIFY_FAILURE);
     return 0;
   }
-  int written = write_all(fd, contents.data(), contents.size()) && fsync(fd) == 0;
-  written = close(fd) == 0 && written;
-  if (!written || rename(temporary, path_) != 0) {
+  if (fwrite(contents.data(), 1, contents.size(), file.file()) != contents.size() || !file.commit()) {
     report("Error in tesk_certificate_pins::save(), cannot write '%s' (errno %d).", path_, errno,
            TESK_NOTIFY_FAILURE);
-    unlink(temporary);
     return 0;
   }
-  sync_parent_folder(path_);
   return 1;
 }

@@ -2,7 +2,9 @@
 
 #include "tesk_core/base64.h"
 #include "tesk_core/buffer.h"
+#include "tesk_core/hex_digit.h"
 #include "tesk_core/notify.h"
+#include "tesk_core/words.h"
 
 #include <climits>
 #include <cstdio>
@@ -30,6 +32,8 @@ void notify_with_text(const char* prefix, const char* text, const char* suffix, 
   notify(message.text(), kind);
 }
 
+// HTTP white space inside a line: space and tab. The line reader has already
+// cut at carriage return and newline.
 int is_space(char c)
 {
   return c == ' ' || c == '\t';
@@ -42,13 +46,6 @@ int word_length(const char* text)
   while (text[n] && !is_space(text[n]))
     n++;
   return n;
-}
-
-// The word at text equals word, ASCII case ignored.
-int word_equals(const char* text, const char* word)
-{
-  int n = word_length(text);
-  return n == (int)strlen(word) && strncasecmp(text, word, n) == 0;
 }
 
 const char* skip_spaces(const char* text)
@@ -66,7 +63,9 @@ void copy_limited(char* field, int capacity, const char* text, int length)
   field[length] = 0;
 }
 
-// Next token of text separated by any of separators; 0 when none is left.
+// Next token of text separated by any of separators; 0 when none is left. Field
+// values are lists split at "," and ";" as well as blanks, which the shared word
+// helpers do not treat as word ends, so tokens are kept as start and length.
 int next_token(const char** cursor, const char* separators, const char** start, int* length)
 {
   const char* p = *cursor;
@@ -82,12 +81,14 @@ int next_token(const char** cursor, const char* separators, const char** start, 
   return 1;
 }
 
+// The token of length characters at start equals word, ASCII case ignored.
 int token_equals(const char* start, int length, const char* word)
 {
   return length == (int)strlen(word) && strncasecmp(start, word, length) == 0;
 }
 
-// Decimal digits only, at most INT_MAX; -1 otherwise.
+// Decimal digits only, at most INT_MAX; -1 otherwise. Stricter than is_int: no
+// sign, and the whole value must be digits, so "12abc" is refused, not read as 12.
 int parse_non_negative_int(const char* text)
 {
   if (!*text)
@@ -103,27 +104,16 @@ int parse_non_negative_int(const char* text)
   return (int)value;
 }
 
-int hex_digit(char c)
-{
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  return -1;
-}
-
 // Chunk size from the leading hexadecimal digits (extensions after them are
 // ignored); -1 when there are none, too many, or the size is too large.
 long long parse_chunk_size(const char* text)
 {
   long long value = 0;
   int digits = 0;
-  for (; hex_digit(*text) >= 0; text++) {
+  for (; tesk_hex_digit_value(*text) >= 0; text++) {
     if (++digits > max_chunk_size_digits)
       return -1;
-    value = value * 16 + hex_digit(*text);
+    value = value * 16 + tesk_hex_digit_value(*text);
     if (value > tesk_http_max_chunk_size)
       return -1;
   }
@@ -435,9 +425,7 @@ int tesk_http_data_processor_oline::parse_field(const char* text)
   memcpy(value, start, value_length);
   value[value_length] = 0;
 
-  auto is_field = [&](const char* name) {
-    return name_length == (int)strlen(name) && strncasecmp(text, name, name_length) == 0;
-  };
+  auto is_field = [&](const char* name) { return token_equals(text, name_length, name); };
 
   if (is_field("Content-Length")) {
     int length = parse_non_negative_int(value);
@@ -548,9 +536,9 @@ int tesk_http_data_processor_oline::try_extract_http_version_number(const char* 
     return 20;
   }
   const char* number = token + 5;
-  if (word_equals(number, "1.0"))
+  if (wordcmp(number, "1.0"))
     return 10;
-  if (word_equals(number, "1.1"))
+  if (wordcmp(number, "1.1"))
     return 11;
   char* end = nullptr;
   double value = strtod(number, &end);

@@ -1,4 +1,5 @@
 #include "client/game_connection.h"
+#include "support/poll_until.h"
 #include "support/temp_dir.h"
 #include "support/test_certificate.h"
 #include "support/tls_test_server.h"
@@ -43,17 +44,9 @@ protected:
   }
 
   // Runs ticks until done() holds or about two seconds passed.
-  template <class condition>
-  bool pump_until(tesk_game_connection& connection, condition done)
+  bool pump_until(tesk_game_connection& connection, const std::function<bool()>& done)
   {
-    int64_t deadline = tesk_monotonic_useconds() + 2000000;
-    while (!done()) {
-      if (tesk_monotonic_useconds() > deadline)
-        return false;
-      connection.socket_handler();
-      tesk_sleep_ms(2);
-    }
-    return true;
+    return poll_until([&] { connection.socket_handler(); }, done, 2000, 2);
   }
 
   temp_dir dir;

@@ -6,8 +6,8 @@
 #include "client/tesk_mw.h"
 #include "support/config_home.h"
 #include "support/log_capture.h"
+#include "support/poll_until.h"
 #include "support/practice_server_process.h"
-#include "tesk_core/tesk_time.h"
 #include "tesk_socket/ssl_context.h"
 #include "tesk_wx/font.h"
 
@@ -92,17 +92,9 @@ protected:
   }
 
   // Runs ticks of the connection pump until done() holds or ten seconds passed.
-  template <class condition>
-  bool pump_until(condition done)
+  bool pump_until(const std::function<bool()>& done)
   {
-    int64_t deadline = tesk_monotonic_useconds() + 10000000;
-    while (!done()) {
-      if (tesk_monotonic_useconds() > deadline)
-        return false;
-      frame_->socket_handler();
-      tesk_sleep_ms(5);
-    }
-    return true;
+    return poll_until([&] { frame_->socket_handler(); }, done, 10000, 5);
   }
 
   bool output_has(const std::string& text)

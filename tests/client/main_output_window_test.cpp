@@ -1,4 +1,5 @@
 #include "client/main_output_window.h"
+#include "support/poll_until.h"
 #include "support/temp_dir.h"
 #include "tesk_core/browser.h"
 #include "tesk_core/buffer.h"
@@ -8,12 +9,10 @@
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
-#include <thread>
 
 namespace {
 
@@ -147,10 +146,12 @@ TEST(browser_address, shell_characters_reach_the_browser_as_one_argument)
   ASSERT_EQ(tesk_url_for_browser(url.text(), address), 1);
   ASSERT_EQ(tesk_http_fork(address.text()), 1);
   std::string args;
-  for (int i = 0; i < 200 && args.empty(); i++) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    args = dir.read_file("args");
-  }
+  poll_until([] {},
+             [&] {
+               args = dir.read_file("args");
+               return !args.empty();
+             },
+             2000, 10);
   setenv("PATH", old_path.c_str(), 1);
   EXPECT_EQ(args, std::string("1\n") + address.text() + "\n");
   struct stat st;

@@ -4,8 +4,8 @@
 #include "client/tesk_mw.h"
 #include "client/themes.h"
 #include "support/config_home.h"
+#include "support/poll_until.h"
 #include "support/practice_server_process.h"
-#include "tesk_core/tesk_time.h"
 #include "tesk_socket/ssl_context.h"
 #include "tesk_wx/font.h"
 
@@ -23,15 +23,12 @@ constexpr int wait_limit_ms = 20000;
 // Runs the frame's connection pump and the toolkit's events until done() or the limit.
 bool pump_until(tesk_mw* frame, const std::function<bool()>& done)
 {
-  int64_t end = tesk_monotonic_useconds() + (int64_t)wait_limit_ms * 1000;
-  while (tesk_monotonic_useconds() < end) {
-    frame->socket_handler();
-    wxTheApp->Yield(true);
-    if (done())
-      return true;
-    tesk_sleep_ms(10);
-  }
-  return false;
+  return poll_until(
+      [&] {
+        frame->socket_handler();
+        wxTheApp->Yield(true);
+      },
+      done, wait_limit_ms, 10);
 }
 
 TEST(PracticeLogin, TagsAfterLoginSetTheFrameAndThePanels)

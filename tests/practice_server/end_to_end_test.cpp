@@ -2,6 +2,7 @@
 
 #include "tools/practice_server/certificate.h"
 
+#include "support/loopback.h"
 #include "support/practice_server_process.h"
 #include "support/temp_dir.h"
 #include "support/tls_test_client.h"
@@ -148,10 +149,7 @@ TEST(PracticeServer, TurnsAwayWhatIsNotTheClient)
   // A peer that does not speak TLS at all is dropped; the server keeps serving.
   int plain = socket(AF_INET, SOCK_STREAM, 0);
   ASSERT_GE(plain, 0);
-  struct sockaddr_in address = {};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  address.sin_port = htons((unsigned short)server.port());
+  sockaddr_in address = loopback_address(server.port());
   ASSERT_EQ(0, connect(plain, (struct sockaddr*)&address, sizeof address));
   const char junk[] = "_Ruvane abc 1.0\n";
   ASSERT_EQ((ssize_t)sizeof junk - 1, send(plain, junk, sizeof junk - 1, MSG_NOSIGNAL));

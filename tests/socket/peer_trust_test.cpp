@@ -24,20 +24,6 @@ int connect_tls(tesk_tcp_socket& socket, const char* host, int port, const char*
   return socket.blocking_connect(&address, port, connect_limit_ms);
 }
 
-std::string read_bytes(tesk_tcp_socket& socket, size_t count)
-{
-  std::string got;
-  char buffer[4096];
-  int64_t give_up = tesk_monotonic_useconds() + (int64_t)io_limit_ms * 1000;
-  while (got.size() < count && tesk_monotonic_useconds() < give_up) {
-    int n = socket.blocking_read(buffer, sizeof buffer, 100);
-    if (n < 0)
-      break;
-    got.append(buffer, (size_t)n);
-  }
-  return got;
-}
-
 // A refused peer: the connect failed, the socket is closed and cannot send.
 void expect_refused(tesk_tcp_socket& socket, int result, int trust)
 {
@@ -65,7 +51,7 @@ TEST(peer_trust, first_contact_pins_the_certificate_and_a_changed_one_is_refused
   EXPECT_EQ(socket.get_trust_result(), TESK_TRUST_FIRST_USE);
   EXPECT_EQ(socket.get_peer_fingerprint(), first.fingerprint());
   EXPECT_EQ(dir.read_file("pins.txt"), pin_line) << "the pin is written before the connect returns";
-  EXPECT_EQ(read_bytes(socket, 7), "welcome");
+  EXPECT_EQ(read_bytes(socket, 7, io_limit_ms), "welcome");
   EXPECT_EQ(socket.blocking_write("one", 3, io_limit_ms), 3);
   socket.disconnect_close();
   ASSERT_TRUE(server.wait_connections_done(1, server_done_ms));
@@ -73,7 +59,7 @@ TEST(peer_trust, first_contact_pins_the_certificate_and_a_changed_one_is_refused
   sockaddr_in address = loopback_address();
   ASSERT_EQ(socket.blocking_connect(&address, server.port(), connect_limit_ms), 1);
   EXPECT_EQ(socket.get_trust_result(), TESK_TRUST_PIN_MATCHED);
-  EXPECT_EQ(read_bytes(socket, 7), "welcome");
+  EXPECT_EQ(read_bytes(socket, 7, io_limit_ms), "welcome");
   EXPECT_EQ(socket.blocking_write("two", 3, io_limit_ms), 3);
   socket.disconnect_close();
   ASSERT_TRUE(server.wait_connections_done(2, server_done_ms));
@@ -182,7 +168,7 @@ TEST(peer_trust, certificate_from_a_trusted_authority_must_name_the_host)
     if (tesk_trust_is_accepted(r.trust)) {
       EXPECT_EQ(result, 1);
       EXPECT_EQ(socket.get_trust_result(), r.trust);
-      EXPECT_EQ(read_bytes(socket, 2), "hi");
+      EXPECT_EQ(read_bytes(socket, 2, io_limit_ms), "hi");
       EXPECT_EQ(socket.blocking_write("ok", 2, io_limit_ms), 2);
       socket.disconnect_close();
     } else {
@@ -225,6 +211,6 @@ TEST(peer_trust, fingerprint_and_pin_agree_with_the_openssl_tool_against_s_serve
   EXPECT_EQ(socket.get_peer_fingerprint(), expected);
   EXPECT_EQ(dir.read_file("pins.txt"), "localhost:" + std::to_string(port) + " " + expected + "\n");
   EXPECT_EQ(socket.blocking_write("ruvane\n", 7, io_limit_ms), 7);
-  EXPECT_EQ(read_bytes(socket, 7), "enavur\n");
+  EXPECT_EQ(read_bytes(socket, 7, io_limit_ms), "enavur\n");
   socket.disconnect_close();
 }

@@ -1,34 +1,14 @@
 #pragma once
-// Shared set-up for the socket tests: loopback addresses, a started TLS context and
-// a free port with nothing listening on it.
+// Shared pieces of the socket tests: loopback addresses and ports, test data and
+// reading from a connected socket.
 
+#include "support/loopback.h"
+#include "tesk_core/tesk_time.h"
 #include "tesk_socket/ssl_context.h"
+#include "tesk_socket/tcp_socket.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
+#include <cstdint>
 #include <string>
-#include <sys/socket.h>
-#include <unistd.h>
-
-inline sockaddr_in loopback_address()
-{
-  sockaddr_in address = {};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  return address;
-}
-
-// A loopback port that was free a moment ago and has no listener.
-inline int unused_loopback_port()
-{
-  int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address = loopback_address();
-  socklen_t length = sizeof address;
-  bind(fd, reinterpret_cast<sockaddr*>(&address), length);
-  getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-  close(fd);
-  return ntohs(address.sin_port);
-}
 
 // Bytes that differ along the way, so a lost, doubled or reordered piece shows.
 inline std::string counting_pattern(size_t length)
@@ -37,4 +17,19 @@ inline std::string counting_pattern(size_t length)
   for (size_t i = 0; i < length; i++)
     bytes[i] = (char)('a' + (i * 7 + i / 251) % 26);
   return bytes;
+}
+
+// Reads until count bytes arrived, the connection ended or limit_ms passed.
+inline std::string read_bytes(tesk_tcp_socket& socket, size_t count, int limit_ms)
+{
+  std::string got;
+  char buffer[4096];
+  int64_t give_up = tesk_monotonic_useconds() + (int64_t)limit_ms * 1000;
+  while (got.size() < count && tesk_monotonic_useconds() < give_up) {
+    int n = socket.blocking_read(buffer, sizeof buffer, 100);
+    if (n < 0)
+      break;
+    got.append(buffer, (size_t)n);
+  }
+  return got;
 }

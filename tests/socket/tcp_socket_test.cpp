@@ -1,5 +1,6 @@
 #include "socket_test_helpers.h"
 #include "support/log_capture.h"
+#include "support/poll_until.h"
 #include "support/temp_dir.h"
 #include "support/test_certificate.h"
 #include "support/tls_test_server.h"
@@ -30,21 +31,6 @@ void connect_to(tesk_tcp_socket& socket, const tls_test_server& server, bool tls
   ASSERT_EQ(socket.blocking_connect(&address, server.port(), connect_limit_ms), 1)
       << "write error " << socket.write_error;
   ASSERT_EQ(socket.get_connection_status(), TESK_SOCKET_CONNECTED);
-}
-
-// Reads until count bytes arrived or the connection ended.
-std::string read_bytes(tesk_tcp_socket& socket, size_t count)
-{
-  std::string got;
-  char buffer[4096];
-  int64_t give_up = tesk_monotonic_useconds() + (int64_t)io_limit_ms * 1000;
-  while (got.size() < count && tesk_monotonic_useconds() < give_up) {
-    int n = socket.blocking_read(buffer, sizeof buffer, 100);
-    if (n < 0)
-      break;
-    got.append(buffer, (size_t)n);
-  }
-  return got;
 }
 
 // Reads until the connection ends; the result of the final read.
@@ -91,7 +77,7 @@ TEST(tcp_socket, plain_connection_carries_bytes_both_ways)
   server.send("hello").receive(5).close_with_notify();
   tesk_tcp_socket socket;
   connect_to(socket, server, false, dir);
-  EXPECT_EQ(read_bytes(socket, 5), "hello");
+  EXPECT_EQ(read_bytes(socket, 5, io_limit_ms), "hello");
   EXPECT_EQ(socket.blocking_write("world", 5, io_limit_ms), 5);
   EXPECT_EQ(read_until_end(socket), -1);
   EXPECT_EQ(socket.read_error, 0);
@@ -139,7 +125,7 @@ TEST(tcp_socket, orderly_close_and_reset_are_told_apart_by_the_read_error)
     (server.send("bye").receive(2).*r.close_step)();
     tesk_tcp_socket socket;
     connect_to(socket, server, r.tls, dir);
-    EXPECT_EQ(read_bytes(socket, 3), "bye");
+    EXPECT_EQ(read_bytes(socket, 3, io_limit_ms), "bye");
     EXPECT_EQ(socket.blocking_write("ok", 2, io_limit_ms), 2);
     EXPECT_EQ(read_until_end(socket), -1);
     EXPECT_EQ(socket.read_error, r.read_error);
@@ -227,16 +213,16 @@ TEST(tcp_socket, nonblocking_connect_completes_through_status_polls)
   ASSERT_EQ(socket.set_peer_identity("localhost", server.port(), (dir.path() + "/pins").c_str()), 1);
   sockaddr_in address = loopback_address();
   ASSERT_EQ(socket.start_nonblocking_connect(&address, server.port()), 0);
-  int64_t give_up = tesk_monotonic_useconds() + (int64_t)connect_limit_ms * 1000;
-  int status = socket.get_connection_status();
-  while (status != TESK_SOCKET_CONNECTED && status != TESK_SOCKET_UNCONNECTED &&
-         tesk_monotonic_useconds() < give_up) {
-    tesk_sleep_ms(2);
-    status = socket.get_connection_status();
-  }
+  int status = TESK_SOCKET_CONNECTING;
+  poll_until([] {},
+             [&] {
+               status = socket.get_connection_status();
+               return status == TESK_SOCKET_CONNECTED || status == TESK_SOCKET_UNCONNECTED;
+             },
+             connect_limit_ms, 2);
   ASSERT_EQ(status, TESK_SOCKET_CONNECTED) << "write error " << socket.write_error;
   EXPECT_EQ(socket.get_trust_result(), TESK_TRUST_FIRST_USE);
-  EXPECT_EQ(read_bytes(socket, 2), "hi");
+  EXPECT_EQ(read_bytes(socket, 2, io_limit_ms), "hi");
   EXPECT_EQ(socket.blocking_write("abc", 3, io_limit_ms), 3);
   EXPECT_EQ(read_until_end(socket), -1);
   EXPECT_EQ(socket.read_error, 0);
@@ -268,15 +254,14 @@ TEST(tcp_socket, failed_tls_object_allocation_leaves_the_connect_pending_until_a
                       "you run tesk_ssl_startup()?\n"),
             2);
 
-  int64_t give_up = tesk_monotonic_useconds() + (int64_t)connect_limit_ms * 1000;
-  while (status == TESK_SOCKET_CONNECTING || status == TESK_SOCKET_TLS_HANDSHAKE) {
-    if (tesk_monotonic_useconds() > give_up)
-      break;
-    tesk_sleep_ms(2);
-    status = socket.get_connection_status();
-  }
+  poll_until([] {},
+             [&] {
+               status = socket.get_connection_status();
+               return status != TESK_SOCKET_CONNECTING && status != TESK_SOCKET_TLS_HANDSHAKE;
+             },
+             connect_limit_ms, 2);
   ASSERT_EQ(status, TESK_SOCKET_CONNECTED);
-  EXPECT_EQ(read_bytes(socket, 2), "up");
+  EXPECT_EQ(read_bytes(socket, 2, io_limit_ms), "up");
   socket.disconnect_close();
 }
 

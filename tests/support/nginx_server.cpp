@@ -1,5 +1,7 @@
 #include "support/nginx_server.h"
 
+#include "support/loopback.h"
+
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
@@ -17,27 +19,10 @@ const char* nginx_server::program = "/usr/sbin/nginx";
 
 namespace {
 
-int free_loopback_port()
-{
-  int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in address = {};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  int port = 0;
-  socklen_t length = sizeof address;
-  if (bind(fd, (sockaddr*)&address, sizeof address) == 0 && getsockname(fd, (sockaddr*)&address, &length) == 0)
-    port = ntohs(address.sin_port);
-  close(fd);
-  return port;
-}
-
 bool accepts_connections(int port)
 {
   int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in address = {};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  address.sin_port = htons(port);
+  sockaddr_in address = loopback_address(port);
   bool ok = connect(fd, (sockaddr*)&address, sizeof address) == 0;
   close(fd);
   return ok;
@@ -51,30 +36,29 @@ nginx_server::nginx_server(const std::string& root)
     problem_ = std::string(program) + " is not installed (scripts/deps test installs it)";
     return;
   }
-  char pattern[] = "/tmp/ruvane-nginx-XXXXXX";
-  if (!mkdtemp(pattern)) {
+  const std::string& work_dir = dir_.path();
+  if (work_dir.empty()) {
     problem_ = "no temporary folder";
     return;
   }
-  work_dir_ = pattern;
-  std::filesystem::create_directories(work_dir_ + "/tmp");
-  int port = free_loopback_port();
+  std::filesystem::create_directories(work_dir + "/tmp");
+  int port = unused_loopback_port();
   {
-    std::ofstream conf(work_dir_ + "/nginx.conf");
+    std::ofstream conf(work_dir + "/nginx.conf");
     conf << "daemon off;\n"
             "master_process off;\n"
             "worker_processes 1;\n"
-         << "pid " << work_dir_ << "/nginx.pid;\n"
-         << "error_log " << work_dir_ << "/error.log;\n"
+         << "pid " << work_dir << "/nginx.pid;\n"
+         << "error_log " << work_dir << "/error.log;\n"
          << "events { worker_connections 64; }\n"
             "http {\n"
             "  access_log off;\n"
             "  default_type application/octet-stream;\n"
-         << "  client_body_temp_path " << work_dir_ << "/tmp/body;\n"
-         << "  proxy_temp_path " << work_dir_ << "/tmp/proxy;\n"
-         << "  fastcgi_temp_path " << work_dir_ << "/tmp/fastcgi;\n"
-         << "  uwsgi_temp_path " << work_dir_ << "/tmp/uwsgi;\n"
-         << "  scgi_temp_path " << work_dir_ << "/tmp/scgi;\n"
+         << "  client_body_temp_path " << work_dir << "/tmp/body;\n"
+         << "  proxy_temp_path " << work_dir << "/tmp/proxy;\n"
+         << "  fastcgi_temp_path " << work_dir << "/tmp/fastcgi;\n"
+         << "  uwsgi_temp_path " << work_dir << "/tmp/uwsgi;\n"
+         << "  scgi_temp_path " << work_dir << "/tmp/scgi;\n"
          << "  server {\n"
          << "    listen 127.0.0.1:" << port << ";\n"
          << "    root " << root << ";\n"
@@ -83,11 +67,11 @@ nginx_server::nginx_server(const std::string& root)
   }
   pid_t child = fork();
   if (child == 0) {
-    std::string log = work_dir_ + "/stderr.log";
+    std::string log = work_dir + "/stderr.log";
     FILE* out = freopen(log.c_str(), "w", stderr);
     (void)out;
-    execl(program, program, "-p", work_dir_.c_str(), "-e", (work_dir_ + "/error.log").c_str(), "-c",
-          (work_dir_ + "/nginx.conf").c_str(), (char*)nullptr);
+    execl(program, program, "-p", work_dir.c_str(), "-e", (work_dir + "/error.log").c_str(), "-c",
+          (work_dir + "/nginx.conf").c_str(), (char*)nullptr);
     _exit(127);
   }
   pid_ = child;
@@ -96,7 +80,7 @@ nginx_server::nginx_server(const std::string& root)
     int status;
     if (waitpid(pid_, &status, WNOHANG) == pid_) {
       pid_ = -1;
-      std::ifstream log(work_dir_ + "/error.log");
+      std::ifstream log(work_dir + "/error.log");
       std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
       problem_ = "nginx exited at start: " + text;
       return;
@@ -114,9 +98,6 @@ nginx_server::nginx_server(const std::string& root)
 nginx_server::~nginx_server()
 {
   stop();
-  std::error_code ignored;
-  if (!work_dir_.empty())
-    std::filesystem::remove_all(work_dir_, ignored);
 }
 
 void nginx_server::stop()

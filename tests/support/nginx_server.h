@@ -2,6 +2,8 @@
 // A real nginx serving a folder on a free 127.0.0.1 port, started for one test
 // and stopped by its pid when the object goes away.
 
+#include "support/temp_dir.h"
+
 #include <string>
 #include <sys/types.h>
 
@@ -23,7 +25,7 @@ public:
 private:
   void stop();
 
-  std::string work_dir_;
+  temp_dir dir_;
   pid_t pid_ = -1;
   int port_ = 0;
   std::string problem_;

@@ -7,41 +7,26 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-static std::string read_whole(const std::string& path)
-{
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream contents;
-  contents << in.rdbuf();
-  return contents.str();
-}
-
 practice_server_process::~practice_server_process()
 {
   stop();
-  if (!dir_.empty()) {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
 }
 
 bool practice_server_process::start(const std::vector<std::string>& extra_arguments)
 {
   if (pid_ > 0)
     return false;
-  std::string pattern = (std::filesystem::temp_directory_path() / "ruvane-server-XXXXXX").string();
-  if (!mkdtemp(pattern.data()))
+  if (dir_.path().empty())
     return false;
-  dir_ = pattern;
-  std::string port_path = dir_ + "/port";
-  cert_path_ = dir_ + "/cert.pem";
-  stdout_path_ = dir_ + "/stdout";
+  std::string port_path = dir_.path() + "/port";
+  cert_path_ = dir_.path() + "/cert.pem";
+  stdout_path_ = dir_.path() + "/stdout";
+  // A port file from an earlier run must not be taken for this one.
+  unlink(port_path.c_str());
 
   std::vector<std::string> arguments = {RUVANE_BINARY_DIR "/ruvane-practice-server",
                                         "--port", "0", "--port-file", port_path,
@@ -71,7 +56,7 @@ bool practice_server_process::start(const std::vector<std::string>& extra_argume
 
   int64_t give_up = tesk_monotonic_useconds() + 20 * 1000000LL;
   while (tesk_monotonic_useconds() < give_up) {
-    std::string text = read_whole(port_path);
+    std::string text = dir_.read_file("port");
     if (!text.empty()) {
       port_ = atoi(text.c_str());
       return port_ > 0;
@@ -88,7 +73,7 @@ bool practice_server_process::start(const std::vector<std::string>& extra_argume
 
 std::string practice_server_process::printed() const
 {
-  return read_whole(stdout_path_);
+  return dir_.read_file("stdout");
 }
 
 int practice_server_process::stop()

@@ -2,6 +2,8 @@
 // Starts the built practice server on a free loopback port for one test and
 // always stops it again.
 
+#include "support/temp_dir.h"
+
 #include <string>
 #include <vector>
 
@@ -26,7 +28,7 @@ public:
   int stop();
 
 private:
-  std::string dir_;
+  temp_dir dir_;
   std::string cert_path_;
   std::string stdout_path_;
   int pid_ = -1;

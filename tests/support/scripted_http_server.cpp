@@ -1,5 +1,7 @@
 #include "support/scripted_http_server.h"
 
+#include "support/loopback.h"
+
 #include <arpa/inet.h>
 #include <chrono>
 #include <netinet/in.h>
@@ -12,10 +14,7 @@ scripted_http_server::scripted_http_server(handler respond) : respond_(std::move
   listen_fd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   int yes = 1;
   setsockopt(listen_fd_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-  sockaddr_in address = {};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  address.sin_port = 0;
+  sockaddr_in address = loopback_address();
   if (bind(listen_fd_, (sockaddr*)&address, sizeof address) == 0 && listen(listen_fd_, 8) == 0) {
     socklen_t length = sizeof address;
     getsockname(listen_fd_, (sockaddr*)&address, &length);

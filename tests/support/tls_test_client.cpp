@@ -1,5 +1,7 @@
 #include "support/tls_test_client.h"
 
+#include "support/loopback.h"
+
 #include "tesk_core/tesk_time.h"
 
 #include <openssl/err.h>
@@ -51,11 +53,7 @@ bool tls_test_client::connect(int port, const char* ca_file, int timeout_ms)
   fd_ = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   if (fd_ < 0)
     return false;
-  struct sockaddr_in address;
-  memset(&address, 0, sizeof address);
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  address.sin_port = htons((unsigned short)port);
+  sockaddr_in address = loopback_address(port);
   if (::connect(fd_, (struct sockaddr*)&address, sizeof address) != 0) {
     if (errno != EINPROGRESS || !wait_for(POLLOUT, deadline))
       return false;
