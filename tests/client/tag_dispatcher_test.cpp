@@ -1,4 +1,5 @@
 #include "client/output_routing.h"
+#include "client/stream_decoder.h"
 #include "client/panel_records.h"
 #include "client/tag_dispatcher.h"
 #include "support/log_capture.h"
@@ -783,6 +784,57 @@ TEST_F(TagDispatch, ChannelDiversionWinsOverAPopupDiversion)
   text("list");
   EXPECT_EQ(channel.channels["tell"], "psst");
   EXPECT_EQ(target.pop.find("who")->display.text, "list");
+}
+
+// Diversion tags take effect exactly where they stand in the stream, even when
+// the text before and after them arrives in the same chunk.
+class DecodedDispatch : public TagDispatch, private tesk_stream_executor
+{
+protected:
+  DecodedDispatch() : decoder(*this) {}
+
+  void feed(const std::string& chunk) { decoder.process_socket_data(chunk.data(), (int)chunk.size()); }
+
+  tesk_stream_decoder decoder;
+
+private:
+  void clear_all_displays_changed_flag() override {}
+  void update_all_displays_changed_flag() override {}
+  void display_socket_data(const char* t, int n) override
+  {
+    routing.display_socket_data(t, n, channel_window, channel_dupe);
+  }
+  void process_tagged_data(const char* name, const char* data, int n) override
+  {
+    dispatcher.process_tagged_data(name, data, n);
+  }
+  void ring_bell() override {}
+  void enable_local_echo() override {}
+  void disable_local_echo() override {}
+};
+
+TEST_F(DecodedDispatch, DiversionsTakeEffectAtTheirPlaceInOneChunk)
+{
+  define_popup("who");
+  feed("before ;sdivert;who;edivert;Alice;;Bob;tundivert; middle ;schdiv;gossip;echdiv;hi;tchudiv; after");
+  EXPECT_EQ(main_output.text, "before  middle  after");
+  EXPECT_EQ(target.pop.find("who")->display.text, "Alice;Bob");
+  EXPECT_EQ(channel.channels["gossip"], "hi");
+  EXPECT_EQ(routing.channel_diversion(), 0);
+}
+
+TEST_F(DecodedDispatch, DiversionSplitAcrossChunksStillTakesEffectInPlace)
+{
+  define_popup("who");
+  const std::string stream = "a;sdivert;who;edivert;b;tundivert;c";
+  for (size_t cut = 1; cut < stream.size(); cut++) {
+    main_output.text.clear();
+    target.pop.find("who")->display.text.clear();
+    feed(stream.substr(0, cut));
+    feed(stream.substr(cut));
+    EXPECT_EQ(main_output.text, "ac") << "cut at " << cut;
+    EXPECT_EQ(target.pop.find("who")->display.text, "b") << "cut at " << cut;
+  }
 }
 
 }  // namespace
