@@ -45,21 +45,8 @@ void tesk_game_connection::socket_connect(int port)
   // otherwise be retried on every tick for ever.
   int result = socket_.blocking_connect(&address, port_, connect_time_limit_ms);
   if (result != 1) {
-    int refused = socket_.get_trust_result() == TESK_TRUST_PIN_MISMATCH;
     Buffer message;
-    if (refused) {
-      message.append("The game server's certificate has changed since you last connected, so the "
-                     "connection was refused: someone may be listening in.  If you expect the "
-                     "change, remove the line for ");
-      message.append(host_);
-      message.append(":");
-      message.append_int(port_);
-      message.append(" from ");
-      message.append(pin_file_);
-      message.append(" and connect again.");
-    } else {
-      message.append("Unable to connect to server.");
-    }
+    connect_failure_message(message);
     socket_.disconnect_close();
     socket_disconnect(message.text());
     return;
@@ -76,6 +63,48 @@ void tesk_game_connection::socket_connect(int port)
   handshake.append(client_version);
   socket_send_command(handshake.text());
   owner_.connection_established();
+}
+
+void tesk_game_connection::connect_failure_message(Buffer& message)
+{
+  if (socket_.get_trust_result() == TESK_TRUST_PIN_MISMATCH) {
+    message.append("The game server's certificate has changed since you last connected, so the "
+                   "connection was refused: someone may be listening in.  If you expect the "
+                   "change, remove the line for ");
+    message.append(host_);
+    message.append(":");
+    message.append_int(port_);
+    message.append(" from ");
+    message.append(pin_file_);
+    message.append(" and connect again.");
+    return;
+  }
+  message.append("Unable to connect to server.");
+  explain_connect_failure();
+}
+
+void tesk_game_connection::explain_connect_failure()
+{
+  const char* reason = nullptr;
+  if (socket_.get_trust_result() == TESK_TRUST_PIN_STORE_FAILED)
+    reason = "its certificate could not be checked against the remembered ones, because the file "
+             "that keeps them could not be read or written";
+  else if (socket_.get_trust_result() == TESK_TRUST_UNVERIFIED)
+    reason = "its certificate could not be verified";
+  else if (socket_.write_error == TESK_ERROR_TIMEOUT)
+    reason = "it did not answer in time";
+  else if (socket_.write_error == TESK_ERROR_REFUSED)
+    reason = "nothing is listening on that port";
+  if (!reason)
+    return;
+  Buffer text("\n");
+  text.append(host_);
+  text.append(":");
+  text.append_int(port_);
+  text.append(" - ");
+  text.append(reason);
+  text.append(".\n");
+  owner_.connection_show(text.text());
 }
 
 void tesk_game_connection::tell_trust_outcome()

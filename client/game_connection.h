@@ -5,6 +5,8 @@
 
 #include "tesk_socket/tcp_socket.h"
 
+class Buffer;
+
 // What the connection needs from the window that owns it.
 class tesk_game_connection_owner
 {
@@ -58,6 +60,10 @@ public:
 private:
   void write_pending();
   void tell_trust_outcome();
+  // The message a failed connect ends with.
+  void connect_failure_message(Buffer& message);
+  // Tells the player why the connect failed, when the socket knows.
+  void explain_connect_failure();
 
   tesk_game_connection_owner& owner_;
   tesk_tcp_socket socket_;

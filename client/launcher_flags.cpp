@@ -2,8 +2,10 @@
 
 #include "tesk_client_core/debug_log.h"
 #include "tesk_core/buffer.h"
+#include "tesk_core/words.h"
+#include "tesk_wx/wx_utf8_print.h"
 
-#include <cstring>
+#include <cstdio>
 #include <vector>
 
 char bootloader_version[max_bootloader_version + 1] = "";
@@ -31,10 +33,10 @@ void tesk_parse_launcher_flags(int argc, const char* const* argv)
       log_argument("DEBUG - Command line launcher version: %s\n", argument);
       snprintf(bootloader_version, sizeof bootloader_version, "%s", argument);
       after_launcher_flag = 0;
-    } else if (!strcmp(argument, "-l")) {
+    } else if (wordcmp(argument, "-l")) {
       after_launcher_flag = 1;
       log_argument("DEBUG - Command line launcher flag:    %s\n", argument);
-    } else if (!strcmp(argument, "-n")) {
+    } else if (wordcmp(argument, "-n")) {
       log_argument("DEBUG - Command line old launcher:     %s\n", argument);
       snprintf(bootloader_version, sizeof bootloader_version, "%s", "(old style launcher)");
     } else {
@@ -49,7 +51,7 @@ void tesk_read_launcher_flags(int argc, const wxCmdLineArgsArray& argv)
   std::vector<Buffer> bytes(argc);
   std::vector<const char*> pointers(argc);
   for (int i = 0; i < argc; i++) {
-    bytes[i].append(argv[i].ToAscii());
+    wx_utf8_buffer_print(argv[i], bytes[i]);
     pointers[i] = bytes[i].text();
   }
   tesk_parse_launcher_flags(argc, pointers.data());

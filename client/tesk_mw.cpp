@@ -2,15 +2,15 @@
 
 #include "client/embedded_window.h"
 #include "client/focus_transfer.h"
-#include "tesk_wx/font.h"
-#include "client/main_output_window.h"
 #include "client/input_window.h"
+#include "client/main_output_window.h"
 #include "client/rconfig.h"
 #include "client/server_address.h"
 #include "tesk_client_core/config_directory.h"
 #include "tesk_client_core/debug_log.h"
 #include "tesk_core/browser.h"
 #include "tesk_core/tesk_time.h"
+#include "tesk_wx/font.h"
 
 #include <wx/dcclient.h>
 #include <wx/utils.h>
@@ -291,6 +291,7 @@ void tesk_mw::mouse_event_handler(wxMouseEvent& event)
   display_write("\n");
   display_write("\nOpening the main Gloamreach web page in your browser...");
   display_write("\n");
+  main_output->refresh_text();
 }
 
 int tesk_mw::connection_is_up()

@@ -157,6 +157,7 @@ TEST_F(GameConnection, RefusedConnectionEndsOnceAndIsNotRetried)
   connection.socket_handler();
   ASSERT_EQ(1u, owner.lost.size());
   EXPECT_EQ("Unable to connect to server.", owner.lost[0]);
+  EXPECT_NE(std::string::npos, owner.shown.find("nothing is listening on that port"));
 }
 
 TEST_F(GameConnection, SilentTlsPeerFailsWithinTheConnectLimit)
@@ -171,6 +172,7 @@ TEST_F(GameConnection, SilentTlsPeerFailsWithinTheConnectLimit)
   ASSERT_EQ(1u, owner.lost.size());
   EXPECT_EQ("Unable to connect to server.", owner.lost[0]);
   EXPECT_LE(waited_ms, tesk_game_connection::connect_time_limit_ms + 1500);
+  EXPECT_NE(std::string::npos, owner.shown.find("did not answer in time"));
   EXPECT_EQ("", server.received());
 }
 

@@ -14,6 +14,7 @@ TEST(LauncherFlags, TableOfCommandLines)
     {{"ruvane", "-l"}, "before"},
     {{"ruvane", "-x", "1.2"}, "before"},
     {{"ruvane", "-l", "-n"}, "-n"},
+    {{"ruvane", "-L", "2.0"}, "2.0"},
     {{"ruvane", "-l", long_version.c_str()}, std::string(256, 'v')},
   };
   for (const row& r : rows) {
