@@ -3,6 +3,7 @@
 #include "tesk_client_core/debug_log.h"
 #include "tesk_core/buffer.h"
 #include "tesk_socket/dns.h"
+#include "tesk_socket/ssl_context.h"
 
 #include <cstdio>
 #include <cstring>
@@ -86,7 +87,9 @@ void tesk_game_connection::connect_failure_message(Buffer& message)
 void tesk_game_connection::explain_connect_failure()
 {
   const char* reason = nullptr;
-  if (socket_.get_trust_result() == TESK_TRUST_PIN_STORE_FAILED)
+  if (!global_ssl_context)
+    reason = "secure connections could not be set up on this computer (the debug log says why)";
+  else if (socket_.get_trust_result() == TESK_TRUST_PIN_STORE_FAILED)
     reason = "its certificate could not be checked against the remembered ones, because the file "
              "that keeps them could not be read or written";
   else if (socket_.get_trust_result() == TESK_TRUST_UNVERIFIED)
