@@ -1,7 +1,7 @@
 // Painting a full-HD backdrop in each style: the frame does this at every resize that
 // outgrows its bitmap and at every background change.
-#include "client/backgrounds.h"
-#include "client/themes.h"
+#include "client/widgets/backgrounds.h"
+#include "client/widgets/themes.h"
 
 #include <benchmark/benchmark.h>
 

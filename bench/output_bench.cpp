@@ -1,6 +1,6 @@
 // Output pane speed and memory: ingest of a coloured stream, bytes kept per line,
 // re-wrapping the whole history, and painting a full window.
-#include "client/ansi_output.h"
+#include "client/output/ansi_output.h"
 #include "tesk_wx/font.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 // Throughput of the server stream decoder on a game-like stream and on plain text,
 // fed in the 10000-byte pieces the connection reads.
-#include "client/stream_decoder.h"
+#include "client/decoder/stream_decoder.h"
 
 #include <benchmark/benchmark.h>
 

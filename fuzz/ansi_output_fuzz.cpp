@@ -1,6 +1,6 @@
 // Fuzz target: arbitrary server text through the ANSI interpreter, the render list, the
 // line table and wrapping, selection copies, rebuilds, exports and address detection.
-#include "client/ansi_output.h"
+#include "client/output/ansi_output.h"
 #include "tesk_core/buffer.h"
 #include "tesk_socket/url_extract.h"
 

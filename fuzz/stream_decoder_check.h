@@ -5,7 +5,7 @@
 // when the stream arrives in one piece. Shared by the fuzz harness and the tests
 // that replay saved inputs.
 
-#include "client/stream_decoder.h"
+#include "client/decoder/stream_decoder.h"
 
 #include <cstdint>
 #include <string>

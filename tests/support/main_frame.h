@@ -2,9 +2,9 @@
 // A real main frame for one test: a private home with a fresh settings record,
 // the themes and the global fonts, the frame shown at its start-up size.
 
-#include "client/rconfig.h"
-#include "client/tesk_mw.h"
-#include "client/themes.h"
+#include "client/config/rconfig.h"
+#include "client/frame/tesk_mw.h"
+#include "client/widgets/themes.h"
 #include "support/config_home.h"
 #include "tesk_wx/font.h"
 

@@ -1,9 +1,9 @@
 // Renders the main frame's backdrop (pattern, logo, address and frame lines) for given
 // theme settings into a PNG file, the way the frame paints it, for the documentation:
 //   ruvane-backdrop-shots OUT.png WIDTH HEIGHT BUTTON_THEME BACKGROUND_THEME STYLE LAYOUT
-#include "client/backdrop.h"
-#include "client/images.h"
-#include "client/themes.h"
+#include "client/frame/backdrop.h"
+#include "client/widgets/images.h"
+#include "client/widgets/themes.h"
 
 #include <wx/app.h>
 #include <wx/dcmemory.h>

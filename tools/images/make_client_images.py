@@ -6,7 +6,7 @@ box-filtered down to its final size, which gives clean anti-aliased edges at 17 
 The results are 8-bit RGBA PNGs without time stamps, so running this again gives the
 same bytes. Needs ImageMagick (`convert`) and the DejaVu fonts.
 
-    tools/images/make_client_images.py [output directory, default client/images]
+    tools/images/make_client_images.py [output directory, default client/widgets/images]
 """
 
 import os

@@ -1,0 +1,104 @@
+#include "client/app/gui_app.h"
+
+#include "client/app/font_settings.h"
+#include "client/widgets/images.h"
+#include "client/app/launcher_flags.h"
+#include "client/config/rconfig.h"
+#include "client/frame/tesk_mw.h"
+#include "client/widgets/themes.h"
+#include "tesk_client_core/config_directory.h"
+#include "tesk_client_core/debug_log.h"
+#include "tesk_core/buffer.h"
+#include "tesk_core/random.h"
+#include "tesk_socket/ssl_context.h"
+#include "tesk_wx/font.h"
+
+#include <wx/display.h>
+#include <wx/image.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+int global_display_xsize = 0;
+int global_display_ysize = 0;
+
+namespace {
+
+constexpr const char* config_base_name = "Gloamreach";
+constexpr const char* debug_log_file_name = "/ruvane_log.txt";
+constexpr int default_display_xsize = 640;
+constexpr int default_display_ysize = 480;
+
+void measure_display(wxWindow* frame)
+{
+  int index = wxDisplay::GetFromWindow(frame);
+  wxRect area = wxDisplay(index == wxNOT_FOUND ? 0 : index).GetClientArea();
+  global_display_xsize = area.GetWidth();
+  global_display_ysize = area.GetHeight();
+  if (global_display_xsize < 1) {
+    if (tesk_client_debug_log_level > 0)
+      tesk_client_debug_log_function("Error in OnInit(), got bogus screen/display xsize of %d.  Setting to 640.\n",
+                                     global_display_xsize);
+    global_display_xsize = default_display_xsize;
+  }
+  if (global_display_ysize < 1) {
+    if (tesk_client_debug_log_level > 0)
+      tesk_client_debug_log_function("Error in OnInit(), got bogus screen/display ysize of %d.  Setting to 480.\n",
+                                     global_display_ysize);
+    global_display_ysize = default_display_ysize;
+  }
+  if (tesk_client_debug_log_level > 1)
+    tesk_client_debug_log_function("OnInit(), got screen/display size of %d, %d.\n", global_display_xsize,
+                                   global_display_ysize);
+}
+
+}  // namespace
+
+int tesk_gui_app::tesk_gui_app_network_startup()
+{
+  signal(SIGPIPE, SIG_IGN);
+  return tesk_ssl_startup();
+}
+
+bool tesk_gui_app::OnInit()
+{
+  if (!tesk_client_set_up_config_directory(config_base_name)) {
+    printf("Boot failed, unable to get at system config directory.\n");
+    fflush(stdout);
+    exit(1);
+  }
+  tesk_client_debug_log_level = 3;
+  Buffer log_name(tesk_client_get_config_directory_path());
+  log_name.append(debug_log_file_name);
+  tesk_client_set_debug_logfile_name(log_name.text());
+  if (tesk_client_debug_log_level > 1)
+    tesk_client_debug_log_function("--------------------------- BOOT START --------------------------\n");
+
+  if (!tesk_gui_app_network_startup() && tesk_client_debug_log_level > 0)
+    tesk_client_debug_log_function("Boot failed, SSL startup is broken.\n");
+
+  xrand_initialize();
+  initialize_themes();
+  wxImage::AddHandler(new wxPNGHandler);
+  construct_all_images();
+  tesk_create_global_fonts("");
+  tesk_connect_fonts_to_settings();
+  load_system_config();
+  tesk_read_launcher_flags(argc, argv);
+  reset_theme(RConfig::GetButtonTheme(), RConfig::GetBackgroundColor());
+
+  tesk_mw* frame = new tesk_mw("Gloamreach", wxDefaultPosition, wxSize(984, 728));
+  frame->Show(true);
+  SetTopWindow(frame);
+  measure_display(frame);
+  return true;
+}
+
+int tesk_gui_app::OnExit()
+{
+  if (tesk_client_debug_log_level > 1)
+    tesk_client_debug_log_function("--------------------------- PROGRAM EXIT --------------------------\n");
+  tesk_destroy_global_fonts();
+  return 0;
+}

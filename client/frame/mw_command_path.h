@@ -1,0 +1,85 @@
+#pragma once
+// The main frame's command path: connects the input window's line editor and the
+// client command table to the frame's connection, output and panels. The frame
+// owns one and forwards its command functions here, so the wiring to each panel
+// lives in this one file.
+
+#include "client/input/client_commands.h"
+#include "client/input/line_edit.h"
+
+class tesk_mw;
+class tesk_input_window;
+
+class tesk_mw_command_path : public tesk_line_edit_host, public tesk_command_host
+{
+public:
+  explicit tesk_mw_command_path(tesk_mw& frame);
+
+  // The input window, once the frame has made it (null before).
+  void set_input_window(tesk_input_window* input) { input_ = input; }
+  tesk_input_window* input_window() const { return input_; }
+  tesk_client_commands& commands() { return commands_; }
+
+  void handle_async_control_command(const char* line, int echo, int source);
+  void enable_local_echo();
+  void disable_local_echo();
+  void swap_history(int set);
+
+  // tesk_line_edit_host
+  void handle_async_control_command(const char* text, int echo) override;
+  void handle_async_control_break() override;
+  void handle_async_control_abort() override;
+  void handle_async_tty_start() override;
+  void handle_async_tty_stop() override;
+  int scrolling_enabled() override;
+  void scroll_up() override;
+  void scroll_down() override;
+  void scroll_up(int lines) override;
+  void scroll_down(int lines) override;
+  int has_mouse_selection() override;
+  void clear_mouse_selection() override;
+  void clear_channel_window_selection() override;
+  int channel_window_scrolling_enabled() override;
+  void set_channel_window_scrolling(int on) override;
+  void zoom_in() override;
+  void zoom_out() override;
+  void incr_chan_window_size() override;
+  void decr_chan_window_size() override;
+  void incr_automap_size() override;
+  void decr_automap_size() override;
+  void incr_input_window_size() override;
+  void decr_input_window_size() override;
+  void toggle_automap_display() override;
+  void toggle_popup_window(int number) override;
+  void display_set_default_colors() override;
+  void display_write(const char* text) override;
+  int login_state() override;
+  void set_clipboard_text(const char* text) override;
+  int get_clipboard_text(std::string& text) override;
+
+  // tesk_command_host
+  int connection_is_up() override;
+  void socket_send_command(const char* line) override;
+  void socket_connect(int port) override;
+  void socket_disconnect(const char* message) override;
+  void send_ping() override;
+  void system_shutdown_handler() override;
+  int local_echo_enabled() override;
+  void history_display() override;
+  void display_reset_colors() override;
+  void set_color(int code1, int code2) override;
+  void display_refresh() override;
+  void display_enable_scrolling() override;
+  void display_disable_scrolling() override;
+  void display_clear_scrollback() override;
+  void generate_debug_fill_data() override;
+  void clear_channel_windows() override;
+  void process_tagged_data(const char* name, const char* data, int length) override;
+  const char* launcher_version() override;
+  const char* config_directory() override;
+
+private:
+  tesk_mw& frame_;
+  tesk_input_window* input_ = nullptr;
+  tesk_client_commands commands_;
+};

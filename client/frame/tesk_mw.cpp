@@ -1,0 +1,433 @@
+#include "client/frame/tesk_mw.h"
+
+#include "client/widgets/embedded_window.h"
+#include "client/frame/focus_transfer.h"
+#include "client/input/input_window.h"
+#include "client/output/main_output_window.h"
+#include "client/config/rconfig.h"
+#include "client/net/server_address.h"
+#include "tesk_client_core/config_directory.h"
+#include "tesk_client_core/debug_log.h"
+#include "tesk_core/browser.h"
+#include "tesk_core/tesk_time.h"
+#include "tesk_wx/font.h"
+
+#include <wx/dcclient.h>
+#include <wx/utils.h>
+
+#include <cstdlib>
+#include <cstring>
+
+tesk_mw* main_window = nullptr;
+
+namespace {
+
+constexpr const char* frame_title = "Gloamreach";
+constexpr const char* pinned_certificates_file = "server_certificates.txt";
+constexpr int default_input_height = 48;     // before a character's settings are current
+
+}  // namespace
+
+wxBEGIN_EVENT_TABLE(tesk_mw, wxFrame)
+  EVT_TIMER(tesk_mw::tick_timer_id, tesk_mw::OnTimer)
+  EVT_TIMER(tesk_mw::ping_timer_id, tesk_mw::PingTimer)
+  EVT_TIMER(tesk_mw::save_timer_id, tesk_mw::SaveTimer)
+  EVT_SET_FOCUS(tesk_mw::OnFocusGot)
+  EVT_CLOSE(tesk_mw::OnClose)
+  EVT_SIZE(tesk_mw::OnResize)
+  EVT_PAINT(tesk_mw::repaint_handler)
+  EVT_ERASE_BACKGROUND(tesk_mw::discard_erase_event_handler)
+  EVT_MOUSE_EVENTS(tesk_mw::mouse_event_handler)
+wxEND_EVENT_TABLE()
+
+tesk_mw::tesk_mw(const wxString& title, const wxPoint& position, const wxSize& size)
+  : wxFrame(nullptr, wxID_ANY, title, position, size),
+    connection_(*this),
+    decoder_(*this),
+    tick_timer_(this, tick_timer_id),
+    save_timer_(this, save_timer_id),
+    ping_timer_(this, ping_timer_id),
+    command_path_(*this),
+    appearance_(*this),
+    view_(*this),
+    config_listener_(*this)
+{
+  main_window = this;
+  SetName("tesk frame " + title);
+  SetBackgroundColour(*wxBLACK);
+
+  input_window_ = new tesk_input_window(this, wxID_ANY, "main input window", command_path_);
+  command_path_.set_input_window(input_window_);
+  main_output = new tesk_main_window(this, wxID_ANY, "");
+  main_output->set_initial_font(global_font);
+  main_sink_.set_display(main_output);
+  panels_.reset(new tesk_mw_panels(this, *this));
+  tesk_focus_handoff = transfer_focus_main;
+  RConfig::set_listener(&config_listener_);
+
+  Buffer pin_file(tesk_client_get_config_directory_path());
+  pin_file.append("/");
+  pin_file.append(pinned_certificates_file);
+  tesk_host_port server = tesk_game_server_address();
+  connection_.configure(server.host, server.port, pin_file.text());
+  connection_.set_client_id(global_uuid);
+
+  input_window_->SetFocus();
+  enable_automap();
+  reset_scrollbars();
+  mw_constructor_finished = 1;
+  resize();
+  tick_timer_.Start(tick_ms);
+  ping_timer_.Start(ping_interval_ms);
+  save_timer_.Start(save_interval_ms);
+}
+
+tesk_mw::~tesk_mw()
+{
+  if (RConfig::listener() == &config_listener_)
+    RConfig::set_listener(nullptr);
+  if (tesk_focus_handoff == transfer_focus_main)
+    tesk_focus_handoff = nullptr;
+  tick_timer_.Stop();
+  ping_timer_.Stop();
+  save_timer_.Stop();
+  connection_.close();
+  if (main_window == this)
+    main_window = nullptr;
+}
+
+void tesk_mw::OnTimer(wxTimerEvent&)
+{
+  if (!mw_constructor_finished) {
+    if (tesk_client_debug_log_level > 1)
+      tesk_client_debug_log_function("tesk_mw::OnTimer() - constructor not finished?\n");
+    return;
+  }
+  if (force_transfer_focus) {
+    input_window_->SetFocus();
+    Raise();
+    force_transfer_focus = 0;
+  }
+  socket_handler();
+  tesk_embedded_window::animation_update(tick_ms);
+  if (pending_message_flag)
+    show_pending_message();
+  if (delayed_url_available) {
+    delayed_url_available = 0;
+    http_fork(delayed_url_buffer);
+  }
+  count_down_shutdown();
+}
+
+void tesk_mw::show_pending_message()
+{
+  display_set_default_colors();
+  display_write(pending_message.text());
+  main_output->refresh_text();
+  pending_message.clear();
+  pending_message_flag = 0;
+}
+
+void tesk_mw::count_down_shutdown()
+{
+  if (shutdown_countdown <= 0)
+    return;
+  shutdown_countdown--;
+  if (shutdown_countdown != 1)
+    return;
+  if (tesk_client_debug_log_level > 1)
+    tesk_client_debug_log_function("tesk_mw::shutdown - requested exit\n");
+  save_system_config();
+  Destroy();
+  if (tesk_client_debug_log_level > 1)
+    tesk_client_debug_log_function("tesk_mw::shutdown - exit forced to prevent hang due to close dialogs.\n");
+  exit(0);
+}
+
+void tesk_mw::PingTimer(wxTimerEvent&)
+{
+  if (login_state != 2)
+    return;
+  send_ping();
+}
+
+void tesk_mw::send_ping()
+{
+  socket_send_command("rvping");
+  ping_sent_time = tesk_monotonic_useconds();
+}
+
+void tesk_mw::SaveTimer(wxTimerEvent&)
+{
+  save_system_config();
+}
+
+void tesk_mw::OnFocusGot(wxFocusEvent&)
+{
+  input_window_->SetFocus();
+}
+
+void tesk_mw::OnClose(wxCloseEvent& event)
+{
+  if (event.CanVeto() && shutdown_countdown != 1) {
+    event.Veto();
+    verify_program_exit();
+    return;
+  }
+  save_system_config();
+  Destroy();
+}
+
+void tesk_mw::verify_program_exit()
+{
+  if (tesk_client_debug_log_level > 1)
+    tesk_client_debug_log_function("tesk_mw::verify_program_exit()\n");
+  system_shutdown_handler();
+}
+
+void tesk_mw::system_shutdown_handler()
+{
+  if (tesk_client_debug_log_level > 1)
+    tesk_client_debug_log_function("tesk_mw system_shutdown_handler.\n");
+  shutdown_countdown = shutdown_ticks;
+}
+
+void tesk_mw::open_url(const char* url)
+{
+  if (!url)
+    return;
+  snprintf(delayed_url_buffer, sizeof delayed_url_buffer, "%s", url);
+  if (tesk_client_debug_log_level > 1) {
+    char escaped[max_url_length * 4 + 1];
+    tesk_client_debug_log_function("open_url() - '%s'.\n", tesk_log_escape(delayed_url_buffer, escaped, sizeof escaped));
+  }
+  delayed_url_available = 1;
+}
+
+int tesk_mw::http_fork(const char* url)
+{
+  if (tesk_http_fork(url))
+    return 1;
+  pending_message.append("\n\nSorry, but I can't seem open your browser.\n\n");
+  pending_message.append(url);
+  pending_message.append("\n\n");
+  pending_message_flag = 1;
+  return 0;
+}
+
+void tesk_mw::redraw_background(int force)
+{
+  int cw = 0, ch = 0;
+  GetClientSize(&cw, &ch);
+  backdrop.redraw(force, cw, ch, RConfig::GetBackgroundStyle(), RConfig::GetBackgroundColor());
+}
+
+void tesk_mw::OnResize(wxSizeEvent&)
+{
+  if (!mw_constructor_finished) {
+    if (tesk_client_debug_log_level > 1)
+      tesk_client_debug_log_function("tesk_mw::OnResize() - windows bug triggered, constructor not yet finished.  Ignoring.\n");
+    return;
+  }
+  int cw = 0, ch = 0;
+  GetClientSize(&cw, &ch);
+  redraw_background(0);
+  panels_->size_event(cw, ch);
+  Refresh(false);
+}
+
+void tesk_mw::resize()
+{
+  panels_->resize();
+}
+
+void tesk_mw::menu_view_change_layout_helper()
+{
+  enable_automap();
+  redraw_background(1);
+  resize();
+  Refresh(false);
+}
+
+void tesk_mw::host_place_text(const tesk_rect& output, const tesk_rect& input)
+{
+  main_output->SetSize(output.x, output.y, output.width, output.height);
+  input_window_->SetSize(input.x, input.y, input.width, input.height);
+  main_output->enable_scrolling();
+}
+
+int tesk_mw::host_default_input_height()
+{
+  return default_input_height;
+}
+
+void tesk_mw::host_enable_echo()
+{
+  enable_local_echo();
+}
+
+void tesk_mw::repaint_handler(wxPaintEvent&)
+{
+  wxPaintDC dc(this);
+  int cw = 0, ch = 0;
+  GetClientSize(&cw, &ch);
+  backdrop.paint(dc, cw, ch, RConfig::GetLayout());
+}
+
+void tesk_mw::discard_erase_event_handler(wxEraseEvent&)
+{
+}
+
+void tesk_mw::mouse_event_handler(wxMouseEvent& event)
+{
+  event.Skip();
+  if (!logo_click_opens(event, backdrop.logo_block()))
+    return;
+  char url[max_url_length + 1];
+  logo_web_page(url, sizeof url);
+  if (!http_fork(url))
+    return;
+  display_set_default_colors();
+  display_write("\n");
+  display_write("\nOpening the main Gloamreach web page in your browser...");
+  display_write("\n");
+  main_output->refresh_text();
+}
+
+int tesk_mw::connection_is_up()
+{
+  return connection_.is_connected();
+}
+
+void tesk_mw::socket_connect(int port)
+{
+  display_set_default_colors();
+  connection_.socket_connect(port);
+}
+
+void tesk_mw::socket_send_command(const char* line)
+{
+  connection_.socket_send_command(line);
+}
+
+void tesk_mw::socket_handler()
+{
+  connection_.socket_handler();
+}
+
+void tesk_mw::socket_disconnect(const char* message)
+{
+  connection_.socket_disconnect(message);
+}
+
+void tesk_mw::process_socket_data(const char* bytes, int count)
+{
+  decoder_.process_socket_data(bytes, count);
+}
+
+void tesk_mw::clear_all_displays_changed_flag()
+{
+  main_output->clear_changed();
+}
+
+void tesk_mw::update_all_displays_changed_flag()
+{
+  if (main_output->is_changed())
+    main_output->refresh_text();
+}
+
+void tesk_mw::process_tagged_data(const char* name, const char* data, int length)
+{
+  panels_->process_tagged_data(name, data, length);
+}
+
+void tesk_mw::ring_bell()
+{
+  wxBell();
+}
+
+void tesk_mw::display_socket_data(const char* text, int length)
+{
+  panels_->display_socket_data(text, length);
+}
+
+void tesk_mw::display_set_default_colors()
+{
+  main_output->enable_scrolling();
+  main_output->reset_colors();
+  main_output->write("\n");
+  decoder_.reset();
+}
+
+void tesk_mw::display_write(const char* text)
+{
+  main_output->write(text);
+}
+
+void tesk_mw::connection_received(const char* bytes, int count)
+{
+  process_socket_data(bytes, count);
+}
+
+void tesk_mw::connection_reset_decoder()
+{
+  decoder_.resume_text();
+}
+
+void tesk_mw::connection_show(const char* text)
+{
+  display_write(text);
+  main_output->refresh_text();
+}
+
+void tesk_mw::connection_established()
+{
+  swap_history(1);
+}
+
+void tesk_mw::connection_lost(const char* message)
+{
+  login_state = 0;
+  ping_sent_time = 0;
+  SetTitle(frame_title);
+  swap_history(0);
+  // A password prompt cut off by the disconnect must not hide the next "connect".
+  enable_local_echo();
+  main_output->set_color(0, 55);
+  display_write("\n\n");
+  display_write(message);
+  display_write("\n\nTo log in again, type '");
+  main_output->set_color(1, 51);
+  display_write("connect");
+  main_output->set_color(0, 55);
+  display_write("' or use the ");
+  main_output->set_color(1, 51);
+  display_write("File / Connect");
+  main_output->set_color(0, 55);
+  display_write(" menu option.\n\n");
+  main_output->refresh_text();
+  panels_->reset();
+  resize();
+  Refresh(false);
+}
+
+// Command path ------------------------------------------------------------------------
+
+void tesk_mw::handle_async_control_command(const char* line, int echo, int source)
+{
+  command_path_.handle_async_control_command(line, echo, source);
+}
+
+void tesk_mw::handle_async_control_break() { command_path_.handle_async_control_break(); }
+void tesk_mw::handle_async_control_abort() { command_path_.handle_async_control_abort(); }
+void tesk_mw::handle_async_tty_start() { command_path_.handle_async_tty_start(); }
+void tesk_mw::handle_async_tty_stop() { command_path_.handle_async_tty_stop(); }
+void tesk_mw::enable_local_echo() { command_path_.enable_local_echo(); }
+void tesk_mw::disable_local_echo() { command_path_.disable_local_echo(); }
+void tesk_mw::swap_history(int set) { command_path_.swap_history(set); }
+void tesk_mw::history_display() { command_path_.history_display(); }
+
+void tesk_mw::display_clear_scrollback()
+{
+  main_output->clear_scrollback();
+}

@@ -1,0 +1,201 @@
+#pragma once
+// The main frame: owner of every window and of the game connection, driven by a
+// 20-ms tick that pumps the connection and runs pending work.
+
+#include "client/frame/backdrop.h"
+#include "client/output/display_sink.h"
+#include "client/net/game_connection.h"
+#include "client/frame/menu_checks.h"
+#include "client/frame/mw_appearance.h"
+#include "client/frame/mw_command_path.h"
+#include "client/frame/mw_config_listener.h"
+#include "client/frame/mw_panels.h"
+#include "client/frame/mw_view_controls.h"
+#include "client/decoder/stream_decoder.h"
+#include "tesk_core/buffer.h"
+
+#include <wx/frame.h>
+#include <wx/timer.h>
+
+#include <cstdint>
+#include <memory>
+
+class tesk_ansi_display;
+class tesk_main_window;
+class tesk_input_window;
+
+class tesk_mw : public wxFrame,
+               private tesk_game_connection_owner,
+               private tesk_stream_executor,
+               private tesk_panel_host
+{
+public:
+  static constexpr int tick_timer_id = 112;
+  static constexpr int save_timer_id = 114;
+  static constexpr int ping_timer_id = 113;
+  static constexpr int tick_ms = 20;
+  static constexpr int ping_interval_ms = 15000;
+  static constexpr int save_interval_ms = 300000;
+  static constexpr int shutdown_ticks = 10;        // ticks from a shutdown request to exit
+  static constexpr int max_url_length = 1023;
+
+  tesk_mw(const wxString& title, const wxPoint& position, const wxSize& size);
+  ~tesk_mw() override;
+
+  // Connection (the game server) --------------------------------------------
+  void socket_connect(int port);
+  void socket_send_command(const char* line);
+  void socket_handler();
+  void socket_disconnect(const char* message);
+  // Bytes from the server, in order, for the stream decoder.
+  void process_socket_data(const char* bytes, int count);
+
+  // Main output ---------------------------------------------------------------
+  // Enables scrolling, resets colours, starts a new line and resets the decoder.
+  void display_set_default_colors();
+  void display_write(const char* text);
+  // Server text goes to the current output display (main output or a popup).
+  void display_socket_data(const char* text, int length) override;
+  // A complete tag from the server.
+  void process_tagged_data(const char* name, const char* data, int length) override;
+  // Places the children in the client area.
+  void resize();
+
+  // Shell ---------------------------------------------------------------------
+  void system_shutdown_handler();
+  void verify_program_exit();
+  // Queues url for the next tick, which starts the browser on it.
+  void open_url(const char* url);
+  // Starts the browser now; on failure tells the player at the next tick. 1 on success.
+  int http_fork(const char* url);
+  // Queues the keep-alive "rvping" and notes when it left.
+  void send_ping();
+  // 1 while the game connection is up.
+  int connection_is_up();
+
+  // Command path (the command line and the client's own commands) ----------------
+  // Every outgoing line: echoed if asked, a client command, or sent to the server.
+  void handle_async_control_command(const char* line, int echo,
+                                    int source = TESK_COMMAND_FROM_PLAYER);
+  void handle_async_control_break();
+  void handle_async_control_abort();
+  void handle_async_tty_start();
+  void handle_async_tty_stop();
+  void enable_local_echo() override;     // the server shows typed text again
+  void disable_local_echo() override;    // the server hides typed text (passwords)
+  void swap_history(int set);            // 0 disconnected, 1 connected, 2 playing
+  void history_display();
+  void display_clear_scrollback();
+  tesk_input_window* input_window() const { return input_window_; }
+
+  // Fonts and themes (tesk_mw_appearance) --------------------------------------
+  void global_font_resync() { appearance_.global_font_resync(); }
+  void button_font_resync() { appearance_.button_font_resync(); }
+  void global_change_theme(int redraw_background) { appearance_.global_change_theme(redraw_background); }
+  void zoom_in() { appearance_.zoom_in(); }
+  void zoom_out() { appearance_.zoom_out(); }
+
+  // Size steps, scrolling, automap and popups (tesk_mw_view_controls) -----------
+  void incr_input_window_size() { view_.incr_input_window_size(); }
+  void decr_input_window_size() { view_.decr_input_window_size(); }
+  void incr_chan_window_size() { view_.incr_chan_window_size(); }
+  void decr_chan_window_size() { view_.decr_chan_window_size(); }
+  void incr_automap_size() { view_.incr_automap_size(); }
+  void decr_automap_size() { view_.decr_automap_size(); }
+  void scroll_up() { view_.scroll_up(); }
+  void scroll_down() { view_.scroll_down(); }
+  void scroll_up(int lines) { view_.scroll_up(lines); }
+  void scroll_down(int lines) { view_.scroll_down(lines); }
+  void enable_scrolling() { view_.enable_scrolling(); }
+  void disable_scrolling() { view_.disable_scrolling(); }
+  int scrolling_enabled() { return view_.scrolling_enabled(); }
+  void reset_scrollbars() { view_.reset_scrollbars(); }
+  int has_mouse_selection() { return view_.has_mouse_selection(); }
+  void clear_mouse_selection() { view_.clear_mouse_selection(); }
+  void clear_channel_window_selection() { view_.clear_channel_window_selection(); }
+  void set_channel_window_scrolling(int on) { view_.set_channel_window_scrolling(on); }
+  int channel_window_scrolling_enabled() { return view_.channel_window_scrolling_enabled(); }
+  void enable_automap() { view_.enable_automap(); }
+  void set_automap_display_enable(int on) { view_.set_automap_display_enable(on); }
+  void toggle_automap_display() { view_.toggle_automap_display(); }
+  void toggle_popup_window(int number) { view_.toggle_popup_window(number); }
+  // A new layout: the automap shown per its docking, the backdrop redrawn, laid out, repainted.
+  void menu_view_change_layout_helper();
+  // Menu check marks as the settings left them (read by the menus when built).
+  tesk_menu_checks& menu_checks() { return menu_checks_; }
+
+  // Backdrop --------------------------------------------------------------------
+  // Repaints the backdrop bitmap if the client area outgrew it or the background
+  // settings changed (always when forced); the caller repaints the frame.
+  void redraw_background(int force);
+
+  tesk_backdrop backdrop;
+  tesk_main_window* main_output = nullptr;        // the main output display
+  // The panels, their layout, the text routing (which display is current) and the tag dispatcher.
+  tesk_mw_panels& panels() { return *panels_; }
+
+  int shutdown_countdown = 0;
+  int config_update_pending = 0;
+  int login_state = 0;              // 0 not logged in, 1 creating a character, 2 playing, 3 logging off
+  int64_t ping_sent_time = 0;       // monotonic microseconds of the last keep-alive, 0 when none is out
+  Buffer pending_message;
+  int pending_message_flag = 0;
+  int force_transfer_focus = 0;
+  int mw_constructor_finished = 0;
+  int delayed_url_available = 0;
+  char delayed_url_buffer[max_url_length + 1] = "";
+
+private:
+  void OnTimer(wxTimerEvent& event);
+  void PingTimer(wxTimerEvent& event);
+  void SaveTimer(wxTimerEvent& event);
+  void OnFocusGot(wxFocusEvent& event);
+  void OnClose(wxCloseEvent& event);
+  void OnResize(wxSizeEvent& event);
+  void repaint_handler(wxPaintEvent& event);
+  void discard_erase_event_handler(wxEraseEvent& event);
+  void mouse_event_handler(wxMouseEvent& event);
+  void show_pending_message();
+  void count_down_shutdown();
+
+  void connection_received(const char* bytes, int count) override;
+  void connection_reset_decoder() override;
+  void connection_show(const char* text) override;
+  void connection_established() override;
+  void connection_lost(const char* message) override;
+
+  void clear_all_displays_changed_flag() override;
+  void update_all_displays_changed_flag() override;
+  void ring_bell() override;
+
+  int host_login_state() override { return login_state; }
+  void host_set_login_state(int state) override { login_state = state; }
+  void host_set_config_update_pending() override { config_update_pending = 1; }
+  int64_t host_ping_sent_time() override { return ping_sent_time; }
+  void host_set_ping_sent_time(int64_t microseconds) override { ping_sent_time = microseconds; }
+  void host_set_title(const char* title) override { SetTitle(title); }
+  void host_enable_echo() override;
+  void host_swap_history(int set) override { swap_history(set); }
+  int host_default_input_height() override;
+  tesk_output_sink& host_main_output() override { return main_sink_; }
+  void host_place_text(const tesk_rect& output, const tesk_rect& input) override;
+
+  tesk_game_connection connection_;
+  tesk_stream_decoder decoder_;
+  wxTimer tick_timer_;
+  wxTimer save_timer_;
+  wxTimer ping_timer_;
+  tesk_mw_command_path command_path_;
+  tesk_mw_appearance appearance_;
+  tesk_mw_view_controls view_;
+  tesk_mw_config_listener config_listener_;
+  tesk_menu_checks menu_checks_;
+  tesk_input_window* input_window_;
+  tesk_display_sink main_sink_;
+  std::unique_ptr<tesk_mw_panels> panels_;
+
+  wxDECLARE_EVENT_TABLE();
+};
+
+// The one main frame, set first thing in its constructor.
+extern tesk_mw* main_window;

@@ -1,0 +1,730 @@
+#include "client/input/line_edit.h"
+
+#include "client/config/rconfig.h"
+#include "tesk_client_core/debug_log.h"
+#include "tesk_wx/wx_utf8_print.h"
+#include "tesk_core/buffer.h"
+
+#include <wx/defs.h>
+
+#include <cstdio>
+
+namespace {
+
+struct walking_key
+{
+  int code;
+  const char* command;
+};
+
+// NumLock on gives the digit codes, NumLock off the navigation codes of the same keys.
+const walking_key walking_keys[] = {
+  {WXK_NUMPAD1, "southwest"}, {WXK_NUMPAD_END, "southwest"},
+  {WXK_NUMPAD2, "south"},     {WXK_NUMPAD_DOWN, "south"},
+  {WXK_NUMPAD3, "southeast"}, {WXK_NUMPAD_PAGEDOWN, "southeast"},
+  {WXK_NUMPAD4, "west"},      {WXK_NUMPAD_LEFT, "west"},
+  {WXK_NUMPAD5, "scan -rv"},  {WXK_NUMPAD_BEGIN, "scan -rv"},
+  {WXK_NUMPAD6, "east"},      {WXK_NUMPAD_RIGHT, "east"},
+  {WXK_NUMPAD7, "northwest"}, {WXK_NUMPAD_HOME, "northwest"},
+  {WXK_NUMPAD8, "north"},     {WXK_NUMPAD_UP, "north"},
+  {WXK_NUMPAD9, "northeast"}, {WXK_NUMPAD_PAGEUP, "northeast"},
+  {WXK_NUMPAD_ADD, "up"},
+  {WXK_NUMPAD_SUBTRACT, "down"},
+  {WXK_NUMPAD_ENTER, "down"},
+};
+
+// Keypad navigation keys act as their main-keyboard twins when they do not walk.
+int main_keyboard_code(int code)
+{
+  switch (code) {
+  case WXK_NUMPAD_HOME: return WXK_HOME;
+  case WXK_NUMPAD_END: return WXK_END;
+  case WXK_NUMPAD_UP: return WXK_UP;
+  case WXK_NUMPAD_DOWN: return WXK_DOWN;
+  case WXK_NUMPAD_LEFT: return WXK_LEFT;
+  case WXK_NUMPAD_RIGHT: return WXK_RIGHT;
+  case WXK_NUMPAD_PAGEUP: return WXK_PAGEUP;
+  case WXK_NUMPAD_PAGEDOWN: return WXK_PAGEDOWN;
+  case WXK_NUMPAD_DELETE: return WXK_DELETE;
+  case WXK_NUMPAD_ENTER: return WXK_RETURN;
+  default: return code;
+  }
+}
+
+int is_modifier_key(int code)
+{
+  switch (code) {
+  case WXK_SHIFT: case WXK_ALT: case WXK_CONTROL: case WXK_WINDOWS_LEFT: case WXK_WINDOWS_RIGHT:
+  case WXK_WINDOWS_MENU: case WXK_NUMLOCK: case WXK_CAPITAL: case WXK_SCROLL:
+    return 1;
+  default:
+    return 0;
+  }
+}
+
+// Shifted digit keys of the common layout; some keyboards report these codes
+// instead of the digit with Shift.
+const char shifted_digits[] = ")!@#$%^&*(";
+
+// The digit 0..9 a code stands for, or -1; *shifted is set for the shifted symbols.
+int digit_of(int code, int* shifted)
+{
+  if (code >= '0' && code <= '9')
+    return code - '0';
+  for (int d = 0; d <= 9; d++)
+    if (code == shifted_digits[d]) {
+      *shifted = 1;
+      return d;
+    }
+  return -1;
+}
+
+int is_function_key(int code)
+{
+  return code >= WXK_F1 && code <= WXK_F12;
+}
+
+int is_word_char(char c)
+{
+  return c != ' ' && c != '\t' && c != '\n';
+}
+
+}  // namespace
+
+tesk_line_edit::tesk_line_edit(tesk_line_edit_host& host) : host_(host)
+{
+  for (int s = 0; s < history_sets; s++) {
+    for (int i = 0; i < history_slots; i++)
+      filled_[s][i] = i < newest_slot;
+    saved_position_[s] = 1;
+  }
+  history_[0][newest_slot] = "connect";
+  filled_[0][newest_slot] = 1;
+}
+
+int tesk_line_edit::selection_start() const
+{
+  return has_selection() && anchor_ < cursor_ ? anchor_ : cursor_;
+}
+
+int tesk_line_edit::selection_end() const
+{
+  return has_selection() && anchor_ > cursor_ ? anchor_ : cursor_;
+}
+
+const char* tesk_line_edit::history_entry(int set, int slot) const
+{
+  if (set < 0 || set >= history_sets || slot < 0 || slot >= history_slots || !filled_[set][slot])
+    return nullptr;
+  return history_[set][slot].c_str();
+}
+
+// Keys --------------------------------------------------------------------------
+
+int tesk_line_edit::key_down(int code, int modifiers)
+{
+  int was_held = key_held_;
+  int held_code = held_key_;
+  int held_command = held_with_command_;
+  int command = (modifiers & TESK_KEY_CONTROL) != 0;
+  key_held_ = 1;
+  held_with_command_ = command;
+  held_key_ = code;
+
+  if (walking_command(code, modifiers, was_held, held_code))
+    return 1;
+  code = main_keyboard_code(code);
+  if (whole_line_selected_key(code, modifiers))
+    return 1;
+  if (command) {
+    if (was_held && held_command == 1 && held_code == held_key_ && code != WXK_BACK)
+      return 1;
+    return command_key(code, modifiers);
+  }
+  return plain_key(code, modifiers);
+}
+
+void tesk_line_edit::key_up()
+{
+  key_held_ = 0;
+}
+
+int tesk_line_edit::walking_command(int code, int modifiers, int was_held, int held_code)
+{
+  if (!RConfig::GetKeypadWalking() || (modifiers & (TESK_KEY_CONTROL | TESK_KEY_SHIFT)))
+    return 0;
+  const char* command = nullptr;
+  for (const walking_key& key : walking_keys)
+    if (key.code == code)
+      command = key.command;
+  if (!command)
+    return 0;
+  if (was_held && held_code == code)
+    return 1;     // automatic repeat: one step per press
+  if (!host_.scrolling_enabled())
+    host_.handle_async_tty_start();
+  host_.handle_async_control_command(command, 1);
+  return 1;
+}
+
+int tesk_line_edit::whole_line_selected_key(int code, int modifiers)
+{
+  if (text_.empty() || selection_start() != 0 || selection_end() != (int)text_.size())
+    return 0;
+  if ((code == WXK_HOME || code == WXK_LEFT) && RConfig::GetCommandPushthrough()) {
+    drop_selection();
+    cursor_ = 0;
+    return 1;
+  }
+  if (code == WXK_UP && !(modifiers & (TESK_KEY_CONTROL | TESK_KEY_SHIFT))) {
+    drop_selection();
+    cursor_ = (int)text_.size();
+    // The line shown is already the newest entry: step past it.
+    history_up();
+    history_up();
+    return 1;
+  }
+  return 0;
+}
+
+int tesk_line_edit::command_key(int code, int modifiers)
+{
+  int shift = (modifiers & TESK_KEY_SHIFT) != 0;
+  switch (code) {
+  case 'C':
+    if (has_selection()) {
+      copy_selection();
+      drop_selection();
+    } else {
+      clear();
+      if (host_.has_mouse_selection())
+        host_.clear_mouse_selection();
+      else
+        host_.handle_async_control_break();
+    }
+    return 1;
+  case 'D':
+    clear();
+    host_.handle_async_control_break();
+    return 1;
+  case 'K':
+    clear();
+    return 1;
+  case '\\':
+    clear();
+    host_.handle_async_control_abort();
+    return 1;
+  case 'M':
+    host_.toggle_automap_display();
+    return 1;
+  case 'P':
+    RConfig::SetHpbarEnable(!RConfig::GetHpbarEnable());
+    return 1;
+  case 'Q':
+    if (!host_.scrolling_enabled())
+      host_.handle_async_tty_start();
+    else if (!host_.channel_window_scrolling_enabled())
+      host_.set_channel_window_scrolling(1);
+    return 1;
+  case 'S':
+  case 'Z':
+    host_.handle_async_tty_stop();
+    return 1;
+  case 'V':
+    manual_clipboard_paste();
+    return 1;
+  case '[':
+  case '{':
+    if (shift || code == '{')
+      host_.decr_input_window_size();
+    else
+      host_.decr_automap_size();
+    return 1;
+  case ']':
+  case '}':
+    if (shift || code == '}')
+      host_.incr_input_window_size();
+    else
+      host_.incr_automap_size();
+    return 1;
+  case '+':
+  case '=':
+  case WXK_NUMPAD_ADD:
+    if (shift)
+      host_.incr_chan_window_size();
+    else
+      host_.zoom_in();
+    return 1;
+  case '-':
+  case '_':
+  case WXK_NUMPAD_SUBTRACT:
+    if (shift)
+      host_.decr_chan_window_size();
+    else
+      host_.zoom_out();
+    return 1;
+  case WXK_RETURN:
+    insert("\n", 1);
+    return 1;
+  case WXK_END:
+    move_cursor((int)text_.size(), 0);
+    return 1;
+  case WXK_HOME:
+    move_cursor(0, 0);
+    return 1;
+  case WXK_UP:
+  case WXK_PAGEUP:
+    host_.scroll_up();
+    return 1;
+  case WXK_DOWN:
+  case WXK_PAGEDOWN:
+    host_.scroll_down();
+    return 1;
+  case WXK_ESCAPE:
+    progressive_escape();
+    return 1;
+  default:
+    break;
+  }
+  int shifted = shift;
+  int digit = digit_of(code, &shifted);
+  if (digit >= 0) {
+    if (shifted)
+      toggle_shifted_digit(digit);
+    else
+      host_.toggle_popup_window(digit == 0 ? 10 : digit);
+    return 1;
+  }
+  if (is_function_key(code) && process_function_key_press(code, modifiers))
+    return 1;
+  return default_key(code, modifiers);
+}
+
+void tesk_line_edit::toggle_shifted_digit(int digit)
+{
+  switch (digit) {
+  case 1: host_.toggle_automap_display(); break;
+  case 2: RConfig::SetGroupStatus(RConfig::GetGroupStatus() ? 0 : 1); break;
+  case 3: RConfig::SetHpbarEnable(!RConfig::GetHpbarEnable()); break;
+  case 4: RConfig::SetEnemyHpbarEnable(!RConfig::GetEnemyHpbarEnable()); break;
+  case 5: RConfig::SetExpDisplay(!RConfig::GetExpDisplay()); break;
+  case 7: RConfig::SetFkeyButton(!RConfig::GetFkeyButton()); break;
+  case 8: RConfig::SetPopupDisplay(!RConfig::GetPopupDisplay()); break;
+  case 9: RConfig::SetMwScrollbar(!RConfig::GetMwScrollbar()); break;
+  default: break;   // 6 and 0 are reserved
+  }
+}
+
+int tesk_line_edit::plain_key(int code, int modifiers)
+{
+  switch (code) {
+  case WXK_RETURN:
+    if (!host_.scrolling_enabled())
+      host_.handle_async_tty_start();
+    handle_line_input();
+    return 1;
+  case WXK_ESCAPE:
+    progressive_escape();
+    return 1;
+  case WXK_END:
+    move_cursor((int)text_.size(), 0);
+    return 1;
+  case WXK_HOME:
+    move_cursor(0, 0);
+    return 1;
+  case WXK_UP:
+    history_up();
+    return 1;
+  case WXK_DOWN:
+    history_down();
+    return 1;
+  case WXK_PAGEUP:
+    host_.scroll_up();
+    return 1;
+  case WXK_PAGEDOWN:
+    host_.scroll_down();
+    return 1;
+  default:
+    break;
+  }
+  if (is_function_key(code) && process_function_key_press(code, modifiers))
+    return 1;
+  return default_key(code, modifiers);
+}
+
+void tesk_line_edit::progressive_escape()
+{
+  if (!host_.scrolling_enabled()) {
+    host_.handle_async_tty_start();
+    return;
+  }
+  if (!host_.channel_window_scrolling_enabled()) {
+    host_.set_channel_window_scrolling(1);
+    return;
+  }
+  clear();
+  host_.clear_mouse_selection();
+  host_.clear_channel_window_selection();
+}
+
+int tesk_line_edit::process_function_key_press(int code, int modifiers)
+{
+  if (!is_function_key(code) || host_.login_state() != 2)
+    return 0;
+  // GTK reports Meta together with Alt; only Meta on its own stands for Command.
+  int alt = (modifiers & TESK_KEY_ALT) != 0;
+  int meta = (modifiers & TESK_KEY_META) != 0 && !alt;
+  const char* prefix = "";
+  if ((modifiers & TESK_KEY_CONTROL) || meta)
+    prefix = "c";
+  else if (alt)
+    return 0;
+  else if (modifiers & TESK_KEY_SHIFT)
+    prefix = "s";
+  char word[16];
+  snprintf(word, sizeof word, "%sf%02d", prefix, code - WXK_F1 + 1);
+  host_.handle_async_control_command(word, 0);
+  host_.handle_async_tty_start();
+  return 1;
+}
+
+int tesk_line_edit::default_key(int code, int modifiers)
+{
+  if (!is_modifier_key(code) && !host_.scrolling_enabled() && !RConfig::GetLockingScrollback())
+    host_.handle_async_tty_start();
+  return editing_key(code, modifiers);
+}
+
+// The text control's own keys: movement, deletion, select all, cut and copy.
+int tesk_line_edit::editing_key(int code, int modifiers)
+{
+  int extend = (modifiers & TESK_KEY_SHIFT) != 0;
+  int by_word = (modifiers & TESK_KEY_CONTROL) != 0;
+  int size = (int)text_.size();
+  int to = cursor_;
+  switch (code) {
+  case WXK_LEFT:
+    if (has_selection() && !extend) {
+      move_cursor(selection_start(), 0);
+      return 1;
+    }
+    if (to > 0)
+      to--;
+    while (by_word && to > 0 && !(is_word_char(text_[to]) && !is_word_char(text_[to - 1])))
+      to--;
+    move_cursor(to, extend);
+    return 1;
+  case WXK_RIGHT:
+    if (has_selection() && !extend) {
+      move_cursor(selection_end(), 0);
+      return 1;
+    }
+    if (to < size)
+      to++;
+    while (by_word && to < size && !(is_word_char(text_[to]) && !is_word_char(text_[to - 1])))
+      to++;
+    move_cursor(to, extend);
+    return 1;
+  case WXK_BACK:
+  case WXK_DELETE:
+    if (has_selection()) {
+      delete_selection();
+      return 1;
+    }
+    if (code == WXK_BACK && cursor_ > 0) {
+      text_.erase(cursor_ - 1, 1);
+      cursor_--;
+    } else if (code == WXK_DELETE && cursor_ < size) {
+      text_.erase(cursor_, 1);
+    }
+    return 1;
+  case 'A':
+    if (!by_word)
+      return 0;
+    select_all();
+    return 1;
+  case 'X':
+    if (!by_word)
+      return 0;
+    if (has_selection() && !echo_disabled_) {
+      copy_selection();
+      delete_selection();
+    }
+    return 1;
+  case WXK_INSERT:
+    if (modifiers & TESK_KEY_SHIFT)
+      manual_clipboard_paste();
+    else if (by_word)
+      copy_selection();
+    return 1;
+  case WXK_TAB:
+    return 1;
+  default:
+    return 0;
+  }
+}
+
+void tesk_line_edit::char_typed(int unicode)
+{
+  if (unicode < 32 || unicode == 127)
+    return;
+  Buffer ascii;
+  wx_utf8_buffer_print(wxString(wxUniChar((unsigned)unicode)), ascii);
+  insert(ascii.text(), ascii.length());
+}
+
+void tesk_line_edit::mouse_wheel(int rotation, int delta)
+{
+  if (rotation == 0)
+    return;
+  if (delta < 1)
+    delta = 1;
+  int before = wheel_accumulator_ / delta;
+  wheel_accumulator_ += rotation;
+  host_.handle_async_tty_stop();
+  int after = wheel_accumulator_ / delta;
+  if (after > before)
+    host_.scroll_up(wheel_lines);
+  else if (after < before)
+    host_.scroll_down(wheel_lines);
+}
+
+// Editing primitives --------------------------------------------------------------
+
+void tesk_line_edit::set_cursor(int index)
+{
+  move_cursor(index, 0);
+}
+
+void tesk_line_edit::set_selection(int from, int to)
+{
+  int size = (int)text_.size();
+  from = from < 0 ? 0 : (from > size ? size : from);
+  to = to < 0 ? 0 : (to > size ? size : to);
+  if (echo_disabled_) {
+    // Hidden text can be neither selected nor copied.
+    drop_selection();
+    cursor_ = to;
+    return;
+  }
+  anchor_ = from;
+  cursor_ = to;
+}
+
+void tesk_line_edit::move_cursor(int index, int extend)
+{
+  int size = (int)text_.size();
+  index = index < 0 ? 0 : (index > size ? size : index);
+  if (extend && !echo_disabled_) {
+    if (anchor_ < 0)
+      anchor_ = cursor_;
+  } else {
+    drop_selection();
+  }
+  cursor_ = index;
+}
+
+void tesk_line_edit::select_all()
+{
+  set_selection(0, (int)text_.size());
+}
+
+void tesk_line_edit::copy_selection()
+{
+  if (!has_selection() || echo_disabled_)
+    return;
+  int start = selection_start();
+  host_.set_clipboard_text(text_.substr(start, selection_end() - start).c_str());
+}
+
+void tesk_line_edit::delete_selection()
+{
+  if (!has_selection())
+    return;
+  int start = selection_start();
+  text_.erase(start, selection_end() - start);
+  cursor_ = start;
+  drop_selection();
+}
+
+void tesk_line_edit::insert(const char* ascii, int length)
+{
+  delete_selection();
+  int room = max_text_length - (int)text_.size();
+  if (length > room)
+    length = room;
+  if (length <= 0)
+    return;
+  text_.insert(cursor_, ascii, length);
+  cursor_ += length;
+}
+
+void tesk_line_edit::clear()
+{
+  text_.clear();
+  cursor_ = 0;
+  drop_selection();
+}
+
+void tesk_line_edit::manual_clipboard_paste()
+{
+  if (tesk_client_debug_log_level > 1)
+    tesk_client_debug_log_function("tesk_line_edit::manual_clipboard_paste()\n");
+  std::string pasted;
+  if (!host_.get_clipboard_text(pasted))
+    pasted.clear();
+  // Line breaks stay (a pasted block is sent as several lines); carriage returns
+  // become line breaks and other control bytes are dropped, so a paste cannot
+  // smuggle terminal controls to the server.
+  std::string clean;
+  for (size_t i = 0; i < pasted.size(); i++) {
+    unsigned char c = (unsigned char)pasted[i];
+    if (c == '\r') {
+      clean += '\n';
+      if (i + 1 < pasted.size() && pasted[i + 1] == '\n')
+        i++;
+    } else if (c == '\n' || c == '\t' || (c >= 32 && c < 127)) {
+      clean += (char)c;
+    }
+  }
+  if (clean.empty())
+    delete_selection();
+  else
+    insert(clean.c_str(), (int)clean.size());
+}
+
+// Colours and echo -----------------------------------------------------------------
+
+void tesk_line_edit::force_set_color()
+{
+  text_hidden_ = 0;
+}
+
+void tesk_line_edit::enable_echo()
+{
+  force_set_color();
+  echo_disabled_ = 0;
+}
+
+void tesk_line_edit::disable_echo()
+{
+  text_hidden_ = 1;
+  echo_disabled_ = 1;
+  drop_selection();
+}
+
+// Sending and history ------------------------------------------------------------------
+
+void tesk_line_edit::handle_line_input()
+{
+  Buffer line;
+  line.append(text_.c_str(), (int)text_.size() < max_sent_length ? (int)text_.size() : max_sent_length);
+  if (line.length() > 0)
+    history_store(line.text());
+  // A hidden password never stays in the field, not even selected for push-through.
+  if (host_.login_state() == 2 && RConfig::GetCommandPushthrough() && !echo_disabled_) {
+    text_.assign(line.text(), line.length());
+    select_all();
+  } else {
+    clear();
+  }
+  host_.handle_async_control_command(line.text(), 1);
+  force_set_color();
+}
+
+void tesk_line_edit::history_store(const char* text)
+{
+  if (echo_disabled_ || !text)
+    return;
+  std::string* set = history_[active_set_];
+  int* filled = filled_[active_set_];
+  if (!(filled[newest_slot] && set[newest_slot] == text)) {
+    for (int i = history_slots - 1; i > newest_slot; i--) {
+      set[i].swap(set[i - 1]);
+      filled[i] = filled[i - 1];
+    }
+    set[newest_slot] = text;
+    filled[newest_slot] = 1;
+  }
+  position_ = 1;
+  if (!filled[1]) {
+    if (tesk_client_debug_log_level > 1)
+      tesk_client_debug_log_function("Error in history_store(), entry 1 null?\n");
+    return;
+  }
+  set[1].clear();
+}
+
+void tesk_line_edit::show_history_slot(int slot)
+{
+  clear();
+  text_ = history_[active_set_][slot];
+  cursor_ = (int)text_.size();
+}
+
+void tesk_line_edit::history_up()
+{
+  int size = (int)text_.size();
+  if (cursor_ != size) {
+    size_t found = cursor_ > 0 ? text_.rfind('\n', cursor_ - 1) : std::string::npos;
+    move_cursor(found == std::string::npos ? 0 : (int)found, 0);
+    return;
+  }
+  int p = position_;
+  int* filled = filled_[active_set_];
+  if (p > history_slots - 2 || !filled[p] || !filled[p + 1])
+    return;
+  if (p == 1)
+    history_[active_set_][1] = text_;
+  position_ = p + 1;
+  show_history_slot(p + 1);
+}
+
+void tesk_line_edit::history_down()
+{
+  int size = (int)text_.size();
+  if (cursor_ != size) {
+    size_t found = text_.find('\n', cursor_ + 1);
+    move_cursor(found == std::string::npos ? size : (int)found, 0);
+    return;
+  }
+  int p = position_;
+  if (p < 1) {
+    clear();
+    return;
+  }
+  int* filled = filled_[active_set_];
+  if (!filled[p])
+    return;
+  if (p == 1)
+    history_[active_set_][1] = text_;
+  position_ = p - 1;
+  if (!filled[p - 1])
+    return;
+  show_history_slot(p - 1);
+}
+
+void tesk_line_edit::swap_history(int set)
+{
+  if (set < 0 || set >= history_sets || set == active_set_)
+    return;
+  saved_position_[active_set_] = position_;
+  active_set_ = set;
+  position_ = saved_position_[set];
+}
+
+void tesk_line_edit::history_display()
+{
+  host_.display_set_default_colors();
+  host_.display_write("\nRecent Command History:");
+  for (int slot = history_listed; slot >= newest_slot; slot--) {
+    const char* entry = history_entry(active_set_, slot);
+    if (!entry)
+      continue;
+    char number[16];
+    snprintf(number, sizeof number, "\n%2d - ", slot - 1);
+    host_.display_write(number);
+    host_.display_write(entry);
+  }
+  host_.display_write("\n");
+}

@@ -1,0 +1,213 @@
+#include "client/net/game_connection.h"
+
+#include "tesk_client_core/debug_log.h"
+#include "tesk_core/buffer.h"
+#include "tesk_socket/dns.h"
+#include "tesk_socket/ssl_context.h"
+
+#include <cstdio>
+#include <cstring>
+#include <netinet/in.h>
+
+tesk_game_connection::tesk_game_connection(tesk_game_connection_owner& owner) : owner_(owner)
+{
+}
+
+void tesk_game_connection::configure(const char* host, int default_port, const char* pin_file)
+{
+  snprintf(host_, sizeof host_, "%s", host ? host : "");
+  default_port_ = default_port;
+  snprintf(pin_file_, sizeof pin_file_, "%s", pin_file ? pin_file : "");
+}
+
+void tesk_game_connection::set_client_id(const char* uuid)
+{
+  snprintf(client_id_, sizeof client_id_, "%s", uuid ? uuid : "");
+}
+
+void tesk_game_connection::socket_connect(int port)
+{
+  port_ = port > 0 ? port : default_port_;
+  socket_.enable_ssl();
+  socket_.set_peer_identity(host_, port_, pin_file_[0] ? pin_file_ : nullptr);
+  owner_.connection_show("\nConnecting to server...\n");
+
+  sockaddr_in address;
+  memset(&address, 0, sizeof address);
+  if (!tesk_dns_blocking_lookup(host_, &address)) {
+    socket_disconnect("Unable to look up address for game server.");
+    return;
+  }
+  if (tesk_client_debug_log_level > 1)
+    tesk_client_debug_log_function("tesk_mw::socket_connect() - dns lookup ok, address '%s', port %d.\n",
+                                   host_, port_);
+
+  // Anything but a finished connection fails here: a half-made TLS object would
+  // otherwise be retried on every tick for ever.
+  int result = socket_.blocking_connect(&address, port_, connect_time_limit_ms);
+  if (result != 1) {
+    Buffer message;
+    connect_failure_message(message);
+    socket_.disconnect_close();
+    socket_disconnect(message.text());
+    return;
+  }
+  if (tesk_client_debug_log_level > 1)
+    tesk_client_debug_log_function("tesk_mw::socket_connect() - socket connect ok.\n");
+  tell_trust_outcome();
+
+  owner_.connection_reset_decoder();
+  write_offset_ = 0;
+  Buffer handshake("_Ruvane ");
+  handshake.append(client_id_);
+  handshake.append(" ");
+  handshake.append(client_version);
+  socket_send_command(handshake.text());
+  owner_.connection_established();
+}
+
+void tesk_game_connection::connect_failure_message(Buffer& message)
+{
+  if (socket_.get_trust_result() == TESK_TRUST_PIN_MISMATCH) {
+    message.append("The game server's certificate has changed since you last connected, so the "
+                   "connection was refused: someone may be listening in.  If you expect the "
+                   "change, remove the line for ");
+    message.append(host_);
+    message.append(":");
+    message.append_int(port_);
+    message.append(" from ");
+    message.append(pin_file_);
+    message.append(" and connect again.");
+    return;
+  }
+  message.append("Unable to connect to server.");
+  explain_connect_failure();
+}
+
+void tesk_game_connection::explain_connect_failure()
+{
+  const char* reason = nullptr;
+  if (!global_ssl_context)
+    reason = "secure connections could not be set up on this computer (the debug log says why)";
+  else if (socket_.get_trust_result() == TESK_TRUST_PIN_STORE_FAILED)
+    reason = "its certificate could not be checked against the remembered ones, because the file "
+             "that keeps them could not be read or written";
+  else if (socket_.get_trust_result() == TESK_TRUST_UNVERIFIED)
+    reason = "its certificate could not be verified";
+  else if (socket_.write_error == TESK_ERROR_TIMEOUT)
+    reason = "it did not answer in time";
+  else if (socket_.write_error == TESK_ERROR_REFUSED)
+    reason = "nothing is listening on that port";
+  if (!reason)
+    return;
+  Buffer text("\n");
+  text.append(host_);
+  text.append(":");
+  text.append_int(port_);
+  text.append(" - ");
+  text.append(reason);
+  text.append(".\n");
+  owner_.connection_show(text.text());
+}
+
+void tesk_game_connection::tell_trust_outcome()
+{
+  if (socket_.get_trust_result() != TESK_TRUST_FIRST_USE)
+    return;
+  Buffer text("\nThis game server's certificate is not signed by an authority this computer knows.  "
+              "It was trusted on first use and remembered (fingerprint ");
+  text.append(socket_.get_peer_fingerprint());
+  text.append("); a different certificate from ");
+  text.append(host_);
+  text.append(":");
+  text.append_int(port_);
+  text.append(" will be refused.\n");
+  owner_.connection_show(text.text());
+}
+
+void tesk_game_connection::socket_send_command(const char* line)
+{
+  if (!line)
+    return;
+  int n = (int)strlen(line);
+  int room = write_buffer_size - write_offset_;
+  if (n >= room) {
+    if (tesk_client_debug_log_level > 1)
+      tesk_client_debug_log_function("Error in append_outgoing_string() - not enough space in outgoing buffer?\n");
+    n = room;
+  }
+  memcpy(write_buffer_ + write_offset_, line, n);
+  write_offset_ += n;
+  room = write_buffer_size - write_offset_;
+  if (room < 2 && tesk_client_debug_log_level > 1)
+    tesk_client_debug_log_function("Error in append_outgoing_string() - not enough space in outgoing buffer?\n");
+  if (room >= 1)
+    write_buffer_[write_offset_++] = '\n';
+}
+
+void tesk_game_connection::socket_handler()
+{
+  if (!startup_) {
+    startup_ = 1;
+    socket_connect(0);
+  }
+  int status = socket_.get_connection_status();
+  if (!connect_state_) {
+    if (status & TESK_SOCKET_CONNECTED)
+      connect_state_ = 1;
+    return;
+  }
+  if (!(status & TESK_SOCKET_CONNECTED)) {
+    if (tesk_client_debug_log_level > 0)
+      tesk_client_debug_log_function("tesk_mw::socket_handler() - abnormal connection failure?\n");
+    socket_disconnect("Connection to server lost.");
+    return;
+  }
+
+  char chunk[read_chunk_size];
+  for (int read_this_tick = 0; read_this_tick < max_read_per_tick;) {
+    int count = socket_.nonblocking_read(chunk, sizeof chunk);
+    if (count == 0)
+      break;
+    if (count < 0) {
+      socket_disconnect(socket_.read_error ? "Connection to server lost." : "Connection closed by server.");
+      return;
+    }
+    owner_.connection_received(chunk, count);
+    read_this_tick += count;
+  }
+  write_pending();
+}
+
+void tesk_game_connection::write_pending()
+{
+  if (write_offset_ == 0)
+    return;
+  int written = socket_.nonblocking_write(write_buffer_, write_offset_);
+  if (written < 0) {
+    socket_disconnect("Connection to server lost.");
+    return;
+  }
+  if (written == 0)
+    return;
+  int rest = write_offset_ - written;
+  if (rest > 0)
+    memmove(write_buffer_, write_buffer_ + written, rest);
+  write_offset_ = rest > 0 ? rest : 0;
+}
+
+void tesk_game_connection::socket_disconnect(const char* message)
+{
+  socket_.disconnect_close();
+  owner_.connection_reset_decoder();
+  write_offset_ = 0;
+  connect_state_ = 0;
+  owner_.connection_lost(message);
+}
+
+void tesk_game_connection::close()
+{
+  socket_.disconnect_close();
+  write_offset_ = 0;
+  connect_state_ = 0;
+}

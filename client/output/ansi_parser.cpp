@@ -1,0 +1,91 @@
+#include "client/output/ansi_parser.h"
+
+#include "tesk_client_core/debug_log.h"
+
+void tesk_ansi_parser::reset()
+{
+  state_ = text_state;
+  csi_ = 0;
+  param_ = 0;
+  fill_ = 0;
+}
+
+void tesk_ansi_parser::flush(tesk_ansi_executor& executor)
+{
+  if (fill_ == 0)
+    return;
+  run_[fill_] = 0;
+  int n = fill_;
+  fill_ = 0;
+  executor.ansi_text(run_, n);
+}
+
+void tesk_ansi_parser::feed(const char* data, int length, tesk_ansi_executor& executor)
+{
+  if (!data)
+    return;
+  for (int i = 0; i < length; i++) {
+    unsigned char c = (unsigned char)data[i];
+    if (state_ == text_state && c >= 32 && c < 127) {
+      // The common case: a stretch of printable bytes is collected in one go.
+      int n = 0;
+      while (i + n < length && fill_ + n < run_bytes) {
+        unsigned char b = (unsigned char)data[i + n];
+        if (b < 32 || b >= 127)
+          break;
+        run_[fill_ + n] = (char)b;
+        n++;
+      }
+      fill_ += n;
+      i += n - 1;
+      if (fill_ >= run_bytes)
+        flush(executor);
+      continue;
+    }
+    if (state_ == text_state) {
+      if (c == 27) {
+        flush(executor);
+        state_ = escape_state;
+        csi_ = 0;
+        param_ = 0;
+        continue;
+      }
+      if (c == '\n') {
+        run_[fill_++] = '\n';
+        flush(executor);
+        executor.ansi_line_end();
+        continue;
+      }
+      if (c != '\t' && (c < 27 || c == 127))
+        continue;
+      run_[fill_++] = c >= 128 ? '.' : (char)c;
+      if (fill_ >= run_bytes)
+        flush(executor);
+      continue;
+    }
+    if (csi_ == 0) {
+      state_ = text_state;
+      if (c == '[') {
+        state_ = escape_state;
+        csi_ = 1;
+      } else if (c == 'c') {
+        executor.ansi_reset_screen();
+      } else if (tesk_client_debug_log_level > 1) {
+        tesk_client_debug_log_function("process_ansi_code(1) - got unhandled code %d.\n", c);
+      }
+      continue;
+    }
+    if (c >= '0' && c <= '9') {
+      // The digits are read as hex digits: "31" becomes 0x31, the character '1'.
+      param_ = param_ > (max_param - 9) / 16 ? max_param : param_ * 16 + (c - '0');
+      continue;
+    }
+    state_ = text_state;
+    if (c == 'm') {
+      executor.ansi_sgr(param_);
+    } else if (tesk_client_debug_log_level > 1) {
+      tesk_client_debug_log_function("process_ansi_code(2) - ignoring unhandled code %d.\n", c);
+    }
+  }
+  flush(executor);
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The replayable record of everything written to an output pane: runs of text with the
+// colour state they were written in, from which the pane is rebuilt and saved. The text
+// lives in an append-only store; the text control may point into it while it is kept.
+
+#include "client/output/text_store.h"
+#include "tesk_wx/color.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <deque>
+
+// One run of text in one colour state.
+struct tesk_render_list
+{
+  const char* text;
+  uint32_t rgb;          // 0xRRGGBB
+  uint32_t packed;       // length (low 24 bits), attribute (next 5), colour group code (top 3)
+
+  static constexpr uint32_t max_length = (1u << 24) - 1;
+  uint32_t length() const { return packed & max_length; }
+  int attribute() const { return (int)((packed >> 24) & 31); }
+  int color_code() const;                        // 0 or the characters '1'..'7'
+  tesk_color color() const;
+};
+
+class tesk_render_runs
+{
+public:
+  tesk_render_runs() = default;
+  tesk_render_runs(const tesk_render_runs&) = delete;
+  tesk_render_runs& operator=(const tesk_render_runs&) = delete;
+
+  // Stores a copy of text in the given state and returns where it went, so the text
+  // control can point at it. A run continues the last one when the state is the same.
+  const char* append(const char* text, int length, uint32_t rgb, int attribute, int color_code);
+  // Ends the last run: the next text starts a new one even in the same state.
+  void close_run() { open_ = 0; }
+  void clear();                                  // frees every run and all their text
+  // Moves all text and runs into other (emptied first); this list becomes empty.
+  void move_to(tesk_render_runs& other);
+
+  long long count() const { return (long long)runs_.size(); }
+  const tesk_render_list& operator[](long long i) const { return runs_[(size_t)i]; }
+  long long memory_bytes() const;
+
+  // The text of every run in order, bytes 128..255 as their ASCII stand-ins.
+  int write_text(FILE* file) const;
+  // A complete HTML page with one classed span per run. 1 when every write succeeded.
+  int write_html(FILE* file) const;
+
+private:
+  std::deque<tesk_render_list> runs_;
+  tesk_text_store store_;
+  int open_ = 0;
+};
+
+// The HTML class of a run's colour state ("bred", "dwhite", ...); "bogus" for an unknown code.
+const char* render_get_html_color(int color_code, int attribute);

@@ -1,0 +1,279 @@
+#include "client/output/text_lines.h"
+
+#include <cstring>
+
+const char eascii_lookup_table[128] = {
+    'E', ' ', '\'', 'f', '"', '-', 't', 't', '^', '%', 'S', '<', 'O', ' ', 'Z', ' ',
+    ' ', '\'', '\'', '"', '"', '*', '-', '-', '~', ' ', 's', '>', 'o', ' ', 'z', 'Y',
+    ' ', '!', 'c', 'L', 'o', 'Y', '|', 'S', '-', 'C', 'a', '<', '!', '-', 'R', '-',
+    'o', 'x', '2', '3', '\'', 'u', 'P', '.', '.', '1', 'o', '>', ' ', ' ', ' ', '?',
+    'A', 'A', 'A', 'A', 'A', 'A', 'A', 'C', 'E', 'E', 'E', 'E', 'I', 'I', 'I', 'I',
+    'D', 'N', 'O', 'O', 'O', 'O', 'O', 'x', 'O', 'U', 'U', 'U', 'U', 'Y', 'P', 'S',
+    'a', 'a', 'a', 'a', 'a', 'a', 'a', 'c', 'e', 'e', 'e', 'e', 'i', 'i', 'i', 'i',
+    'o', 'n', 'o', 'o', 'o', 'o', 'o', '/', 'o', 'u', 'u', 'u', 'u', 'y', 'p', 'y',
+};
+
+namespace {
+
+uint32_t pack(const tesk_color& c)
+{
+  return ((uint32_t)(c.red & 255) << 16) | ((uint32_t)(c.green & 255) << 8) | (uint32_t)(c.blue & 255);
+}
+
+}  // namespace
+
+tesk_text_lines::tesk_text_lines()
+{
+  for (int& w : widths_)
+    w = 0;
+  clear();
+}
+
+void tesk_text_lines::set_char_widths(const int* widths)
+{
+  for (int i = 0; i < 256; i++)
+    widths_[i] = widths[i];
+}
+
+void tesk_text_lines::append_text(const char* text, int length, const tesk_color& color)
+{
+  append_piece(text, length, pack(color), 0);
+}
+
+void tesk_text_lines::append_lasting_text(const char* text, int length, const tesk_color& color)
+{
+  append_piece(text, length, pack(color), 1);
+}
+
+void tesk_text_lines::append_piece(const char* text, int length, uint32_t rgb, int lasting)
+{
+  if (!text || length <= 0)
+    return;
+  if (at_start_) {
+    while (length > 0 && *text == '\n') {
+      text++;
+      length--;
+    }
+    // Text that was only newlines leaves the top still empty: keep dropping them.
+    if (length == 0)
+      return;
+    at_start_ = 0;
+  }
+  int plain = 1;
+  for (int i = 0; i < length && plain; i++)
+    if (text[i] == '\t' || (unsigned char)text[i] >= 128)
+      plain = 0;
+  if (plain) {
+    int last = length - 1;
+    while (last >= 0 && text[last] != '\n' && text[last] != '\r')
+      last--;
+    set_column(last >= 0 ? length - 1 - last : (long long)column_ + length);
+  }
+  if (plain && lasting) {
+    add_run(text, (uint32_t)length, rgb);
+    return;
+  }
+  if (plain) {
+    char* target = own_.reserve(length);
+    memcpy(target, text, length);
+    own_.commit(target, length);
+    add_run(target, (uint32_t)length, rgb);
+    return;
+  }
+  // Expanded copies go into the own store in bounded pieces, each one contiguous.
+  constexpr int piece_bytes = 4096;
+  int done = 0;
+  while (done < length) {
+    char* target = own_.reserve(piece_bytes + tab_stop);
+    int used = 0;
+    while (done < length && used < piece_bytes) {
+      unsigned char c = (unsigned char)text[done++];
+      if (c == '\t') {
+        int end = column_ / tab_stop * tab_stop + tab_stop;
+        while (column_ < end) {
+          target[used++] = ' ';
+          column_++;
+        }
+        set_column(column_);
+      } else if (c == '\n' || c == '\r') {
+        target[used++] = (char)c;
+        column_ = 0;
+      } else {
+        target[used++] = c >= 128 ? eascii_lookup_table[c - 128] : (char)c;
+        set_column((long long)column_ + 1);
+      }
+    }
+    own_.commit(target, used);
+    add_run(target, (uint32_t)used, rgb);
+  }
+}
+
+// Only the column's place between tab stops matters, so a very long line keeps it small.
+void tesk_text_lines::set_column(long long column)
+{
+  if (column > max_column)
+    column = max_column - tab_stop + column % tab_stop;
+  column_ = (int)column;
+}
+
+void tesk_text_lines::add_run(const char* text, uint32_t length, uint32_t rgb)
+{
+  if (!runs_.empty()) {
+    tesk_text_run& last = runs_.back();
+    if (last.rgb == rgb && last.text + last.length == text && last.length + length <= max_run_bytes) {
+      uint32_t from = last.length;
+      last.length += length;
+      layout((uint32_t)runs_.size() - 1, from, last.length);
+      return;
+    }
+  }
+  while (length > max_run_bytes) {
+    add_run(text, max_run_bytes, rgb);
+    text += max_run_bytes;
+    length -= max_run_bytes;
+  }
+  runs_.push_back(tesk_text_run{text, length, rgb});
+  layout((uint32_t)runs_.size() - 1, 0, length);
+}
+
+void tesk_text_lines::new_line(uint32_t run, uint32_t offset)
+{
+  lines_.push_back(line_start{run, offset});
+  width_ = 0;
+  bytes_ = 0;
+  unbreakable_ = 0;
+  has_space_ = 0;
+}
+
+// Breaking follows the first byte at which the line reaches the wrap width: after the
+// last space or tab before it, else right before it; a line whose first character alone
+// is too wide is never broken.
+void tesk_text_lines::layout(uint32_t run, uint32_t from, uint32_t to)
+{
+  const char* text = runs_[run].text;
+  const int wrapping = word_wrap_ && wrap_width_ > 0;
+  const long long limit = wrap_width_;
+  for (uint32_t i = from; i < to; i++) {
+    unsigned char c = (unsigned char)text[i];
+    if (c == '\n') {
+      lines_.back().offset |= hard_bit;
+      new_line(run, i + 1);
+      continue;
+    }
+    long long w = widths_[c];
+    width_ += w;
+    bytes_++;
+    if (wrapping && !unbreakable_ && width_ >= limit) {
+      if (has_space_) {
+        lines_.push_back(after_space_);
+        width_ -= space_width_;
+        bytes_ -= space_bytes_;
+        has_space_ = 0;
+      }
+      if (width_ >= limit) {
+        if (bytes_ == 1) {
+          unbreakable_ = 1;
+        } else {
+          new_line(run, i);
+          width_ = w;
+          bytes_ = 1;
+          unbreakable_ = w >= limit;
+        }
+      }
+    }
+    if (c == ' ' || c == '\t') {
+      has_space_ = 1;
+      after_space_ = line_start{run, i + 1};
+      space_width_ = width_;
+      space_bytes_ = bytes_;
+    }
+  }
+}
+
+void tesk_text_lines::clear()
+{
+  runs_.clear();
+  lines_.clear();
+  own_.clear();
+  column_ = 0;
+  at_start_ = 1;
+  new_line(0, 0);
+}
+
+void tesk_text_lines::relayout()
+{
+  lines_.clear();
+  new_line(0, 0);
+  uint32_t count = (uint32_t)runs_.size();
+  for (uint32_t r = 0; r < count; r++)
+    layout(r, 0, runs_[r].length);
+}
+
+void tesk_text_lines::line_bounds(int line, line_start* start, line_start* end) const
+{
+  *start = lines_[line];
+  start->offset &= ~hard_bit;
+  if (line + 1 < (int)lines_.size()) {
+    *end = lines_[line + 1];
+    end->offset &= ~hard_bit;
+  } else {
+    *end = line_start{(uint32_t)runs_.size(), 0};
+  }
+}
+
+int tesk_text_lines::hard_newline(int line) const
+{
+  return line_exists(line) && (lines_[line].offset & hard_bit) ? 1 : 0;
+}
+
+int tesk_text_lines::line_length(int line) const
+{
+  long long total = 0;
+  for_each_piece(line, [&](const char*, int count, uint32_t) { total += count; });
+  return total > 0x7FFFFFFF ? 0x7FFFFFFF : (int)total;
+}
+
+int tesk_text_lines::offset_at_x(int line, int x) const
+{
+  long long target = x > 0 ? x : 0;
+  long long width = 0;
+  long long index = 0;
+  long long found = -1;
+  for_each_piece(line, [&](const char* bytes, int count, uint32_t) {
+    for (int i = 0; i < count && found < 0; i++, index++) {
+      width += widths_[(unsigned char)bytes[i]];
+      if (width >= target)
+        found = index;
+    }
+  });
+  long long result = found >= 0 ? found : index;
+  return result > 0x7FFFFFFF ? 0x7FFFFFFF : (int)result;
+}
+
+void tesk_text_lines::append_line_text(int line, int from, int to, std::string& out) const
+{
+  if (from < 0)
+    from = 0;
+  long long index = 0;
+  for_each_piece(line, [&](const char* bytes, int count, uint32_t) {
+    long long a = from > index ? from - index : 0;
+    long long b = to - index + 1 < count ? to - index + 1 : count;
+    if (b > a)
+      out.append(bytes + a, (size_t)(b - a));
+    index += count;
+  });
+}
+
+std::string tesk_text_lines::all_text() const
+{
+  std::string out;
+  for (const tesk_text_run& run : runs_)
+    out.append(run.text, run.length);
+  return out;
+}
+
+long long tesk_text_lines::memory_bytes() const
+{
+  return (long long)runs_.size() * sizeof(tesk_text_run) + (long long)lines_.size() * sizeof(line_start) +
+         own_.bytes_allocated();
+}

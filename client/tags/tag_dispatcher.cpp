@@ -1,0 +1,349 @@
+#include "client/tags/tag_dispatcher.h"
+
+#include "client/tags/output_sink.h"
+#include "client/config/rconfig.h"
+#include "tesk_client_core/debug_log.h"
+#include "tesk_core/buffer.h"
+#include "tesk_core/tesk_time.h"
+#include "tesk_core/words.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Room for a tag name or a payload escaped for the log (at most four bytes each).
+constexpr int escaped_capacity = 4 * 200 + 1;
+
+const char* skip_separators(const char* p)
+{
+  while (p && is_word_separator(*p))
+    p++;
+  return p;
+}
+
+void log_debug(const char* format, const char* text)
+{
+  if (tesk_client_debug_log_level <= 1)
+    return;
+  char escaped[escaped_capacity];
+  tesk_client_debug_log_function(format, tesk_log_escape(text ? text : "", escaped, sizeof escaped));
+}
+
+// The number at the start of the word p, when it fits the status range.
+int status_number(const char* p, int* value)
+{
+  int v = 0;
+  if (!is_int(p, &v))
+    return 0;
+  if (v < -tesk_tag_dispatcher::max_status_value || v > tesk_tag_dispatcher::max_status_value)
+    return 0;
+  *value = v;
+  return 1;
+}
+
+// A hint or function-key tag: prefix followed by a number greater than 0.
+int numbered_tag(const char* name, const char* prefix)
+{
+  size_t n = strlen(prefix);
+  return !strncmp(name, prefix, n) && tesk_atoi(name + n) > 0;
+}
+
+int64_t monotonic_clock()
+{
+  return tesk_monotonic_useconds();
+}
+
+}  // namespace
+
+tesk_tag_settings tesk_tag_settings_from_config()
+{
+  tesk_tag_settings s;
+  s.status_bar = RConfig::GetStatusBar();
+  s.sky_bar = RConfig::GetSkyBar();
+  s.hpbar = RConfig::GetHpbarEnable();
+  s.exp_display = RConfig::GetExpDisplay();
+  s.enemy_hpbar = RConfig::GetEnemyHpbarEnable();
+  s.system_audio = RConfig::GetSystemAudio();
+  s.color_flash = RConfig::GetColorFlash();
+  return s;
+}
+
+tesk_tag_dispatcher::tesk_tag_dispatcher(tesk_tag_target& target, tesk_output_routing& routing)
+  : tesk_tag_dispatcher(target, routing, monotonic_clock)
+{
+}
+
+tesk_tag_dispatcher::tesk_tag_dispatcher(tesk_tag_target& target, tesk_output_routing& routing,
+                                         clock_function clock)
+  : target_(target), routing_(routing), clock_(clock ? clock : monotonic_clock)
+{
+}
+
+int tesk_tag_dispatcher::process_tagged_data(const char* name, const char* data, int length)
+{
+  if (!name)
+    return 0;
+  if (!data) {
+    data = "";
+    length = 0;
+  }
+  if (length < 0)
+    length = 0;
+
+  if (!strcmp(name, "login"))
+    login(data);
+  else if (!strcmp(name, "map"))
+    target_.automap().map_data(data, length);
+  else if (!strcmp(name, "walkfail"))
+    target_.automap().walk_fail(data, length);
+  else if (!strcmp(name, "dirs"))
+    directions(data);
+  else if (!strcmp(name, "areaname"))
+    target_.automap().set_area_name(data);
+  else if (!strcmp(name, "combat"))
+    target_.automap().set_combat_mode(data);
+  else if (!strcmp(name, "ncombat")) {
+    target_.automap().clear_combat_mode(data);
+    display_enemy_hp("");
+  } else if (!strcmp(name, "uuid"))
+    target_.set_uuid(data);
+  else if (!strcmp(name, "enemyhp"))
+    display_enemy_hp(data);
+  else if (!strcmp(name, "group"))
+    target_.group_display().update(data);
+  else if (!strcmp(name, "xpp"))
+    display_xp_percentages(data);
+  else if (!strcmp(name, "event"))
+    event(data);
+  else if (!strcmp(name, "hp"))
+    display_hp(data);
+  else if (!strcmp(name, "sound")) {
+    if (target_.tag_settings().system_audio)
+      target_.play_sound_tag(data);
+  } else if (!strcmp(name, "bclear"))
+    target_.buttons().clear_hint_buttons();
+  else if (!strcmp(name, "window_create"))
+    target_.popups().create_window(data);
+  else if (!strcmp(name, "append"))
+    routing_.append(target_.popups().find_display(data));
+  else if (!strcmp(name, "unappend"))
+    routing_.unappend();
+  else if (!strcmp(name, "chdiv"))
+    routing_.channel_divert(data);
+  else if (!strcmp(name, "chudiv"))
+    routing_.channel_undivert();
+  else if (!strcmp(name, "divert"))
+    routing_.divert(target_.popups().find_display(data));
+  else if (!strcmp(name, "undivert"))
+    routing_.undivert();
+  else if (!strcmp(name, "config"))
+    target_.config_cmd_process(data);
+  else if (!strcmp(name, "skystate"))
+    target_.status_bar().update_sky_display(data);
+  else if (!strcmp(name, "icons"))
+    target_.status_bar().update_icon_display(data);
+  else if (numbered_tag(name, "bf"))
+    target_.buttons().setup_fkey_button(name, data);
+  else if (numbered_tag(name, "b"))
+    target_.buttons().setup_hint_button(name, data);
+  else {
+    log_debug("Warning in tesk_mw::process_tagged_data(), no handler for tag '%s'.\n", name);
+    return 0;
+  }
+  return 1;
+}
+
+void tesk_tag_dispatcher::login(const char* data)
+{
+  // Only the first line names the player; an empty name is no name.
+  const char* end = strchr(data, '\n');
+  int length = end ? (int)(end - data) : (int)strlen(data);
+  if (length > player_name_capacity - 1)
+    length = player_name_capacity - 1;
+  if (length > 0) {
+    char name[player_name_capacity];
+    memcpy(name, data, length);
+    name[length] = 0;
+    Buffer title(title_prefix);
+    title.append(name);
+    target_.set_frame_title(title.text());
+    target_.use_player_config(name);
+  }
+
+  target_.set_login_state(2);
+  target_.swap_history(2);
+  target_.enable_automap();
+  target_.buttons().enable_fkey_buttons(1);
+
+  // Read after the player's own settings were applied.
+  const tesk_tag_settings s = target_.tag_settings();
+  target_.status_bar().show_panel(s.status_bar ? 1 : 0);
+  target_.status_bar().show_sky_bar(s.sky_bar ? 1 : 0);
+  target_.status_display().show_panel((s.hpbar || s.exp_display || s.enemy_hpbar) ? 1 : 0);
+  tesk_status_values& v = target_.status_display().values();
+  v.enemy_shown = s.enemy_hpbar ? 1 : 0;
+  v.exp_shown = s.exp_display ? 1 : 0;
+  v.hpbar_shown = s.hpbar ? 1 : 0;
+
+  target_.enable_echo();
+  target_.relayout();
+  target_.set_config_update_pending();
+}
+
+void tesk_tag_dispatcher::display_hp(const char* data)
+{
+  tesk_status_values& v = target_.status_display().values();
+  const char* p = skip_separators(data);
+  int changed = 0;
+  for (int i = 0; i < tesk_status_values::health_count; i++) {
+    if (!p || !*p)
+      return;
+    int value = 0;
+    if (!status_number(p, &value)) {
+      log_debug("Warning in tesk_mw::display_hp(), bad value in '%s'.\n", data);
+      return;
+    }
+    if (v.health[i] != value)
+      changed = 1;
+    v.health[i] = value;
+    p = next_arg(p);
+  }
+  if (changed)
+    target_.status_display().repaint_values();
+}
+
+void tesk_tag_dispatcher::display_enemy_hp(const char* data)
+{
+  tesk_status_display_panel& panel = target_.status_display();
+  tesk_status_values& v = panel.values();
+  const tesk_tag_settings s = target_.tag_settings();
+
+  const char* p = skip_separators(data);
+  if (!p || !*p) {
+    v.enemy_health = tesk_status_values::no_enemy;
+    v.set_enemy_name("(no enemy)");
+    if (s.enemy_hpbar)
+      panel.repaint_values();
+    else
+      v.enemy_shown = 0;
+    return;
+  }
+
+  int health = 0;
+  if (!status_number(p, &health)) {
+    log_debug("Warning in tesk_mw::display_enemy_hp(), bad value in '%s'.\n", data);
+    return;
+  }
+  const int health_changed = v.enemy_health != health;
+  v.enemy_health = health;
+  const char* name = next_arg(p);
+  if (!name)
+    return;
+
+  char stored[tesk_status_values::enemy_name_capacity];
+  snprintf(stored, sizeof stored, "%s", name);
+  if (strcmp(stored, v.enemy_name)) {
+    v.set_enemy_name(stored);
+    panel.repaint_values();
+  } else if (health_changed) {
+    panel.repaint_values();
+  }
+  panel.show_panel((s.enemy_hpbar || s.hpbar || s.exp_display) ? 1 : 0);
+}
+
+void tesk_tag_dispatcher::display_xp_percentages(const char* data)
+{
+  tesk_status_values& v = target_.status_display().values();
+  int incoming[tesk_status_values::exp_count] = {};
+  const char* p = skip_separators(data);
+  for (int i = 0; i < tesk_status_values::exp_count && p && *p; i++) {
+    if (!status_number(p, &incoming[i])) {
+      log_debug("Warning in tesk_mw::display_xp_percentages(), bad value in '%s'.\n", data);
+      break;
+    }
+    p = next_arg(p);
+  }
+
+  // Compared before sorting, so an unsorted report repaints every time.
+  int changed = 0;
+  for (int i = 0; i < tesk_status_values::exp_count; i++) {
+    if (v.exp[i] != incoming[i])
+      changed = 1;
+    v.exp[i] = incoming[i];
+  }
+  v.sort_exp_array();
+  if (changed && target_.tag_settings().exp_display)
+    target_.status_display().repaint_values();
+}
+
+int tesk_tag_dispatcher::exit_code_bits(const char* code)
+{
+  if (!code)
+    return 0;
+  const int high = (unsigned char)code[0] - 'A';
+  if (high < 0 || high >= exit_letters)
+    return 0;
+  const int low = (unsigned char)code[1] - 'A';
+  if (low < 0 || low >= exit_letters)
+    return 0;
+  return high * exit_letters | low;
+}
+
+void tesk_tag_dispatcher::directions(const char* data)
+{
+  const char* first = skip_separators(data);
+  if (wordcmp(first, "on"))
+    target_.direction_buttons().enable();
+  else if (wordcmp(first, "off"))
+    target_.direction_buttons().disable();
+  else
+    log_debug("Warning in tesk_mw::process_tagged_data(), bad dirs string '%s'.\n", data);
+
+  const char* code = next_arg(first);
+  if (!code)
+    return;
+  const int exits = exit_code_bits(code);
+  if (!exits && !(code[0] == 'A' && code[1] == 'A'))
+    log_debug("Warning in tesk_mw::process_tagged_data(), bad exit code in dirs string '%s'.\n", data);
+  target_.direction_buttons().enable_exits(exits);
+  target_.automap().set_exit_mask(exits);
+}
+
+void tesk_tag_dispatcher::event(const char* data)
+{
+  const char* first = skip_separators(data);
+  if (wordcmp(first, "colorflash")) {
+    if (!target_.tag_settings().color_flash)
+      return;
+    const char* rest = next_arg(first);
+    routing_.current_output().parse_colorflash(rest ? rest : "");
+  } else if (!strcmp(data, "rvpong")) {
+    ping_reply();
+  } else if (!strcmp(data, "newcreate")) {
+    target_.set_login_state(1);
+  } else if (!strcmp(data, "logoff")) {
+    target_.set_login_state(3);
+  } else {
+    log_debug("Warning in tesk_mw::process_tagged_data(), got unhandled event '%s'.\n", data);
+  }
+}
+
+void tesk_tag_dispatcher::ping_reply()
+{
+  const int64_t sent = target_.ping_sent_time();
+  if (sent <= 0) {
+    log_debug("Warning in tesk_mw::process_tagged_data(), %s without a ping outstanding, ignored.\n", "rvpong");
+    return;
+  }
+  int64_t elapsed = clock_() - sent;
+  if (elapsed < 0)
+    elapsed = 0;
+  int64_t ms = elapsed / 1000;
+  if (ms > INT_MAX)
+    ms = INT_MAX;
+  target_.set_ping_sent_time(0);
+  target_.status_bar().record_ping_time((int)ms);
+  target_.status_bar().repaint_bar();
+}

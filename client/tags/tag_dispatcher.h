@@ -1,0 +1,49 @@
+#pragma once
+// Routes each tag the stream decoder finds to its handler: the panel that owns
+// the payload, or the handlers kept here for log-in, health, experience, exits,
+// events, the ping reply and the output diversions. Payloads are hostile input:
+// every number is range-checked and no value reaches a panel unchecked.
+
+#include "client/tags/output_routing.h"
+#include "client/tags/tag_target.h"
+
+#include <cstdint>
+
+class tesk_tag_dispatcher
+{
+public:
+  // Health, experience and enemy values outside +-this are refused.
+  static constexpr int max_status_value = 1000000;
+  static constexpr int player_name_capacity = 6000;   // at most 5999 characters
+  static constexpr int exit_letters = 32;             // 'A' .. 'A' + 31 in an exit code
+  static constexpr const char* title_prefix = "Gloamreach - Player ";
+
+  typedef int64_t (*clock_function)();                 // monotonic microseconds
+
+  tesk_tag_dispatcher(tesk_tag_target& target, tesk_output_routing& routing);
+  tesk_tag_dispatcher(tesk_tag_target& target, tesk_output_routing& routing, clock_function clock);
+  tesk_tag_dispatcher(const tesk_tag_dispatcher&) = delete;
+  tesk_tag_dispatcher& operator=(const tesk_tag_dispatcher&) = delete;
+
+  // One complete tag: name, NUL-terminated data and its length (0 for data-less
+  // tags). 1 when a handler took it, 0 for a name without a handler (logged).
+  int process_tagged_data(const char* name, const char* data, int length);
+
+  // The handlers kept here, also used directly ("ncombat" clears the enemy).
+  void login(const char* data);
+  void display_hp(const char* data);
+  void display_enemy_hp(const char* data);
+  void display_xp_percentages(const char* data);
+  void directions(const char* data);
+  void event(const char* data);
+
+  // The exit bits of a two-letter exit code, or 0 when a letter is missing or out of range.
+  static int exit_code_bits(const char* code);
+
+private:
+  void ping_reply();
+
+  tesk_tag_target& target_;
+  tesk_output_routing& routing_;
+  clock_function clock_;
+};

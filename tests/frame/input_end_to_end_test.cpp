@@ -1,0 +1,175 @@
+// The main frame against the practice server: keys go into the real input window
+// as toolkit key events and the lines reach the server through the command path.
+#include "client/input/input_window.h"
+#include "client/output/main_output_window.h"
+#include "client/config/rconfig.h"
+#include "client/frame/tesk_mw.h"
+#include "support/config_home.h"
+#include "support/log_capture.h"
+#include "support/poll_until.h"
+#include "support/practice_server_process.h"
+#include "tesk_socket/ssl_context.h"
+#include "tesk_wx/font.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/event.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+class InputEndToEnd : public testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    ASSERT_FALSE(home_.config_dir().empty());
+    ASSERT_EQ(1, tesk_ssl_startup());
+    ASSERT_TRUE(server_.start());
+    setenv("RUVANE_SERVER", ("127.0.0.1:" + std::to_string(server_.port())).c_str(), 1);
+    tesk_create_global_fonts("DejaVu Sans Mono");
+    RConfig::forget_all();
+    load_system_config();
+    RConfig::SetKeypadWalking(1);
+    RConfig::SetLocalEcho(1);
+    frame_ = new tesk_mw("Gloamreach", wxDefaultPosition, wxSize(984, 728));
+    frame_->Show();
+    input_ = frame_->input_window();
+    ASSERT_NE(nullptr, input_);
+  }
+
+  void TearDown() override
+  {
+    if (frame_) {
+      frame_->Destroy();
+      wxTheApp->ProcessIdle();
+    }
+    RConfig::forget_all();
+    tesk_destroy_global_fonts();
+    unsetenv("RUVANE_SERVER");
+  }
+
+  // One key as the toolkit delivers it: press, character (when the window lets
+  // the key through), release.
+  void key(int code, int modifiers = 0, int character = 0)
+  {
+    wxKeyEvent down(wxEVT_KEY_DOWN);
+    down.m_keyCode = code;
+    down.m_shiftDown = (modifiers & TESK_KEY_SHIFT) != 0;
+    down.m_controlDown = (modifiers & TESK_KEY_CONTROL) != 0;
+    down.SetEventObject(input_);
+    down.SetId(input_->GetId());
+    // A handler that skips the event leaves the key to character input.
+    bool skipped = !input_->GetEventHandler()->ProcessEvent(down) || down.GetSkipped();
+    if (skipped && character) {
+      wxKeyEvent typed(wxEVT_CHAR);
+      typed.m_keyCode = character;
+      typed.m_uniChar = character;
+      typed.m_shiftDown = down.m_shiftDown;
+      typed.SetEventObject(input_);
+      input_->GetEventHandler()->ProcessEvent(typed);
+    }
+    wxKeyEvent up(wxEVT_KEY_UP);
+    up.m_keyCode = code;
+    up.SetEventObject(input_);
+    input_->GetEventHandler()->ProcessEvent(up);
+  }
+
+  void type_line(const std::string& text)
+  {
+    for (char c : text) {
+      int code = c >= 'a' && c <= 'z' ? c - 'a' + 'A' : (unsigned char)c;
+      key(code, c >= 'A' && c <= 'Z' ? TESK_KEY_SHIFT : 0, (unsigned char)c);
+    }
+    key(WXK_RETURN);
+  }
+
+  std::string output() const
+  {
+    return frame_->main_output->text_control->view.lines().all_text();
+  }
+
+  // Runs ticks of the connection pump until done() holds or ten seconds passed.
+  bool pump_until(const std::function<bool()>& done)
+  {
+    return poll_until([&] { frame_->socket_handler(); }, done, 10000, 5);
+  }
+
+  bool output_has(const std::string& text)
+  {
+    return pump_until([&] { return output().find(text) != std::string::npos; });
+  }
+
+  config_home home_;
+  practice_server_process server_;
+  tesk_mw* frame_ = nullptr;
+  tesk_input_window* input_ = nullptr;
+};
+
+TEST_F(InputEndToEnd, LogsInWithAHiddenPasswordWalksAndRecallsHistory)
+{
+  log_capture log(3);
+  ASSERT_TRUE(output_has("name are you known")) << output();
+  type_line("Alice");
+  ASSERT_TRUE(output_has("Password: ")) << output();
+  // The server's telnet request has switched echo off.
+  EXPECT_EQ(0, input_->line_edit().local_echo_enabled());
+  type_line("Secret1");
+  ASSERT_TRUE(output_has("Welcome to Gloamreach, Alice!")) << output();
+  EXPECT_EQ(1, input_->line_edit().local_echo_enabled());
+
+  type_line("say hello there");
+  ASSERT_TRUE(output_has("You say 'hello there'")) << output();
+  EXPECT_NE(std::string::npos, output().find(">say hello there<"));
+
+  // Keypad walking, NumLock off: the server does not know "north" and says so.
+  key(WXK_NUMPAD_UP);
+  ASSERT_TRUE(output_has("Huh?")) << output();
+
+  // History: Up recalls the last typed line, which Enter sends again.
+  key(WXK_UP);
+  EXPECT_EQ("say hello there", input_->line_edit().text());
+  key(WXK_RETURN);
+  ASSERT_TRUE(pump_until([&] {
+    std::string shown = output();
+    size_t first = shown.find("You say 'hello there'");
+    return first != std::string::npos && shown.find("You say 'hello there'", first + 1) != std::string::npos;
+  })) << output();
+
+  // A client command never reaches the server.
+  type_line("//echo just for me");
+  EXPECT_NE(std::string::npos, output().find("\njust for me"));
+
+  type_line("quit");
+  ASSERT_TRUE(output_has("Farewell, Alice.")) << output();
+  ASSERT_TRUE(output_has("To log in again, type 'connect'")) << output();
+
+  EXPECT_EQ(std::string::npos, output().find("Secret1"));
+  EXPECT_EQ(std::string::npos, log.text().find("Secret1"));
+  for (int set = 0; set < tesk_line_edit::history_sets; set++)
+    for (int slot = 0; slot < tesk_line_edit::history_slots; slot++) {
+      const char* entry = input_->line_edit().history_entry(set, slot);
+      EXPECT_TRUE(!entry || std::string(entry) != "Secret1") << set << " " << slot;
+    }
+  EXPECT_EQ(0, input_->line_edit().active_set());
+}
+
+TEST_F(InputEndToEnd, ConnectWithAPortWhileDisconnected)
+{
+  ASSERT_TRUE(output_has("name are you known")) << output();
+  type_line("quit");
+  ASSERT_TRUE(output_has("To log in again")) << output();
+  key(WXK_UP);
+  EXPECT_EQ("connect", input_->line_edit().text());
+  input_->line_edit().clear();
+  type_line("c " + std::to_string(server_.port()));
+  ASSERT_TRUE(pump_until([&] {
+    std::string shown = output();
+    return shown.find("Connecting to server...") != shown.rfind("Connecting to server...");
+  })) << output();
+  EXPECT_EQ(1, frame_->connection_is_up());
+}
+
+}  // namespace

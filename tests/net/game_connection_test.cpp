@@ -1,0 +1,220 @@
+#include "client/net/game_connection.h"
+#include "support/poll_until.h"
+#include "support/temp_dir.h"
+#include "support/test_certificate.h"
+#include "support/tls_test_server.h"
+#include "tesk_core/tesk_time.h"
+#include "tesk_socket/ssl_context.h"
+
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Stands where the main frame stands: records everything the connection tells it.
+class recording_owner : public tesk_game_connection_owner
+{
+public:
+  void connection_received(const char* bytes, int count) override { received.append(bytes, count); }
+  void connection_reset_decoder() override { decoder_resets++; }
+  void connection_show(const char* text) override { shown += text; }
+  void connection_established() override { established++; }
+  void connection_lost(const char* message) override { lost.push_back(message); }
+
+  std::string received;
+  std::string shown;
+  std::vector<std::string> lost;
+  int established = 0;
+  int decoder_resets = 0;
+};
+
+const char* const client_id = "0123456789abcdef0123456789abcdef";
+
+class GameConnection : public testing::Test
+{
+protected:
+  void SetUp() override { ASSERT_EQ(1, tesk_ssl_startup()); }
+
+  void configure(tesk_game_connection& connection, int port)
+  {
+    connection.configure("localhost", port, (dir.path() + "/server_certificates.txt").c_str());
+    connection.set_client_id(client_id);
+  }
+
+  // Runs ticks until done() holds or about two seconds passed.
+  bool pump_until(tesk_game_connection& connection, const std::function<bool()>& done)
+  {
+    return poll_until([&] { connection.socket_handler(); }, done, 2000, 2);
+  }
+
+  temp_dir dir;
+  test_certificate certificate{"localhost", "DNS:localhost,IP:127.0.0.1"};
+  recording_owner owner;
+};
+
+}  // namespace
+
+TEST_F(GameConnection, FirstTickConnectsAndSendsTheHandshakeLine)
+{
+  tls_test_server server(&certificate);
+  std::string handshake = std::string("_Ruvane ") + client_id + " 1.096.03-mac-rc6\n";
+  server.receive(handshake.size()).send("Welcome\n");
+  tesk_game_connection connection(owner);
+  configure(connection, server.port());
+
+  ASSERT_TRUE(pump_until(connection, [&] { return owner.received == "Welcome\n"; }));
+  EXPECT_EQ(handshake, server.received());
+  EXPECT_EQ(1, owner.established);
+  EXPECT_NE(std::string::npos, owner.shown.find("trusted on first use"));
+  EXPECT_TRUE(owner.lost.empty());
+}
+
+TEST_F(GameConnection, OrderlyCloseAndResetGiveTheirOwnMessages)
+{
+  struct row { const char* name; void (*script)(tls_test_server&); const char* message; } rows[] = {
+    {"close_notify", [](tls_test_server& s) { s.send("bye\n").close_with_notify(); }, "Connection closed by server."},
+    {"no close_notify", [](tls_test_server& s) { s.send("bye\n").close_without_notify(); }, "Connection closed by server."},
+    {"reset", [](tls_test_server& s) { s.send("bye\n").reset(); }, "Connection to server lost."},
+  };
+  for (const row& r : rows) {
+    recording_owner fresh;
+    tls_test_server server(&certificate);
+    r.script(server);
+    tesk_game_connection connection(fresh);
+    configure(connection, server.port());
+    ASSERT_TRUE(pump_until(connection, [&] { return !fresh.lost.empty(); })) << r.name;
+    EXPECT_EQ(r.message, fresh.lost[0]) << r.name;
+    EXPECT_EQ(0, connection.pending_bytes()) << r.name;
+  }
+}
+
+// A peer that stops reading makes writes partial; whatever was queued must still
+// arrive once, whole and in order.
+TEST_F(GameConnection, BackpressureKeepsEveryQueuedByteInOrder)
+{
+  tls_test_server server(&certificate);
+  server.wait_for_release();
+  tesk_game_connection connection(owner);
+  configure(connection, server.port());
+  ASSERT_TRUE(pump_until(connection, [&] { return connection.is_connected() && connection.pending_bytes() == 0; }));
+
+  std::string queued;
+  int stalled_ticks = 0;
+  for (int line = 0; stalled_ticks < 20 && line < 100000; line++) {
+    std::string text = "line " + std::to_string(line) + " " + std::string(900, 'a' + line % 26);
+    if (connection.pending_bytes() + (int)text.size() + 1 <= tesk_game_connection::write_buffer_size) {
+      connection.socket_send_command(text.c_str());
+      queued += text + "\n";
+    }
+    int before = connection.pending_bytes();
+    connection.socket_handler();
+    stalled_ticks = connection.pending_bytes() == before ? stalled_ticks + 1 : 0;
+  }
+  ASSERT_GT(connection.pending_bytes(), 0) << "the peer never pushed back";
+  server.release();
+  ASSERT_TRUE(pump_until(connection, [&] { return connection.pending_bytes() == 0; }));
+  connection.socket_disconnect("done");
+  ASSERT_TRUE(server.wait_connections_done(1, 5000));
+  std::string got = server.received();
+  ASSERT_GE(got.size(), queued.size());
+  EXPECT_TRUE(got.substr(got.size() - queued.size()) == queued);
+}
+
+TEST_F(GameConnection, ChangedCertificateIsRefusedBeforeAnythingIsSent)
+{
+  tls_test_server server(&certificate);
+  tesk_game_connection connection(owner);
+  configure(connection, server.port());
+  ASSERT_TRUE(pump_until(connection, [&] { return owner.established == 1 && connection.pending_bytes() == 0; }));
+  connection.socket_disconnect("Disconnecting.");
+  ASSERT_TRUE(server.wait_connections_done(1, 5000));
+  size_t first_session = server.received().size();
+
+  test_certificate impostor("localhost", "DNS:localhost,IP:127.0.0.1");
+  server.use_certificate(&impostor);
+  connection.socket_send_command("my password");
+  connection.socket_connect(0);
+  ASSERT_EQ(2u, owner.lost.size());
+  EXPECT_NE(std::string::npos, owner.lost[1].find("certificate has changed"));
+  EXPECT_NE(std::string::npos, owner.lost[1].find("server_certificates.txt"));
+  EXPECT_EQ(1, owner.established);
+  server.wait_connections_done(2, 2000);
+  EXPECT_EQ(first_session, server.received().size());
+}
+
+TEST_F(GameConnection, RefusedConnectionEndsOnceAndIsNotRetried)
+{
+  int port;
+  {
+    tls_test_server gone(nullptr);
+    port = gone.port();
+  }
+  tesk_game_connection connection(owner);
+  configure(connection, port);
+  connection.socket_handler();
+  connection.socket_handler();
+  ASSERT_EQ(1u, owner.lost.size());
+  EXPECT_EQ("Unable to connect to server.", owner.lost[0]);
+  EXPECT_NE(std::string::npos, owner.shown.find("nothing is listening on that port"));
+}
+
+TEST_F(GameConnection, SilentTlsPeerFailsWithinTheConnectLimit)
+{
+  tls_test_server server(&certificate);
+  server.silent_accept();
+  tesk_game_connection connection(owner);
+  configure(connection, server.port());
+  int64_t start = tesk_monotonic_useconds();
+  connection.socket_handler();
+  int64_t waited_ms = (tesk_monotonic_useconds() - start) / 1000;
+  ASSERT_EQ(1u, owner.lost.size());
+  EXPECT_EQ("Unable to connect to server.", owner.lost[0]);
+  EXPECT_LE(waited_ms, tesk_game_connection::connect_time_limit_ms + 1500);
+  EXPECT_NE(std::string::npos, owner.shown.find("did not answer in time"));
+  EXPECT_EQ("", server.received());
+}
+
+TEST(GameConnectionBuffer, FullBufferCutsTheLineAndDropsLaterOnes)
+{
+  recording_owner owner;
+  tesk_game_connection connection(owner);
+  std::string line(tesk_game_connection::write_buffer_size, 'x');
+  connection.socket_send_command(line.c_str());
+  EXPECT_EQ(tesk_game_connection::write_buffer_size, connection.pending_bytes());
+  EXPECT_EQ('x', connection.pending_data()[tesk_game_connection::write_buffer_size - 1]);
+  connection.socket_send_command("more");
+  EXPECT_EQ(tesk_game_connection::write_buffer_size, connection.pending_bytes());
+
+  tesk_game_connection other(owner);
+  std::string almost(tesk_game_connection::write_buffer_size - 1, 'y');
+  other.socket_send_command(almost.c_str());
+  EXPECT_EQ('\n', other.pending_data()[tesk_game_connection::write_buffer_size - 1]);
+}
+
+// A flood is taken a bounded slice per tick, so the window keeps painting; nothing
+// is lost or reordered across ticks.
+TEST_F(GameConnection, FloodIsReadInBoundedSlicesWithoutLoss)
+{
+  const size_t flood_size = 4 * tesk_game_connection::max_read_per_tick;
+  std::string flood;
+  for (size_t line = 0; flood.size() < flood_size; line++)
+    flood += "flood line " + std::to_string(line) + "\n";
+  tls_test_server server(&certificate);
+  server.send(flood);
+  tesk_game_connection connection(owner);
+  configure(connection, server.port());
+  ASSERT_TRUE(pump_until(connection, [&] { return owner.received.size() > 0; }));
+
+  size_t largest_tick = 0;
+  int64_t deadline = tesk_monotonic_useconds() + 10000000;
+  while (owner.received.size() < flood.size() && tesk_monotonic_useconds() < deadline) {
+    size_t before = owner.received.size();
+    connection.socket_handler();
+    largest_tick = std::max(largest_tick, owner.received.size() - before);
+    tesk_sleep_ms(1);
+  }
+  EXPECT_TRUE(owner.received == flood);
+  EXPECT_LE(largest_tick, (size_t)(tesk_game_connection::max_read_per_tick + tesk_game_connection::read_chunk_size));
+}
