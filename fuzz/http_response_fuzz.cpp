@@ -6,8 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 
-void library_code_notify(const char*, int, int) {}
-
 namespace {
 
 struct sink

@@ -9,8 +9,6 @@
 #include <memory>
 #include <string>
 
-void library_code_notify(const char*, int, int) {}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
   std::string text((const char*)data, size);

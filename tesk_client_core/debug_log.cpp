@@ -27,16 +27,18 @@ void notify_with_name(const char* prefix, const char* name, const char* suffix, 
   library_code_notify(text.text(), kind, TESK_SOURCE_CLIENT_CORE);
 }
 
-}  // namespace
-
-void library_code_notify(const char* text, int kind, int)
+// Library notices: kind TESK_NOTIFY_INFO at level 3 and above, every other kind at 1.
+void write_library_notice(const char* text, int kind, int)
 {
   int needed = kind == TESK_NOTIFY_INFO ? 3 : 1;
   if (tesk_client_debug_log_level >= needed)
     tesk_client_debug_log_function("%s\n", text ? text : "(null)");
 }
 
-void tesk_client_debug_log_function(const char* format, ...)
+// Any program that links the debug log gets the libraries' notices in it.
+const tesk_notify_sink installed_sink = (tesk_library_notify_sink = write_library_notice);
+
+void write_formatted(const char* format, va_list args)
 {
   if (!log_file.is_open()) {
     if (log_open_failed)
@@ -46,11 +48,33 @@ void tesk_client_debug_log_function(const char* format, ...)
       return;
   }
   char text[log_format_capacity];
+  vsnprintf(text, sizeof text, format, args);
+  log_file.write(text);
+}
+
+}  // namespace
+
+int tesk_log_enabled(int above)
+{
+  return tesk_client_debug_log_level > above;
+}
+
+void tesk_log(int above, const char* format, ...)
+{
+  if (tesk_client_debug_log_level <= above)
+    return;
   va_list args;
   va_start(args, format);
-  vsnprintf(text, sizeof text, format, args);
+  write_formatted(format, args);
   va_end(args);
-  log_file.write(text);
+}
+
+void tesk_client_debug_log_function(const char* format, ...)
+{
+  va_list args;
+  va_start(args, format);
+  write_formatted(format, args);
+  va_end(args);
 }
 
 void tesk_client_try_open_debug_logfile()
@@ -130,29 +154,4 @@ void tesk_client_debug_logfile_close()
   free(log_file_name);
   log_file_name = nullptr;
   log_open_failed = 0;
-}
-
-const char* tesk_log_escape(const char* text, char* out, int capacity)
-{
-  if (!out || capacity < 1)
-    return out;
-  int used = 0;
-  for (const unsigned char* p = (const unsigned char*)(text ? text : ""); *p; p++) {
-    char piece[8];
-    if (*p == '\\')
-      strcpy(piece, "\\\\");
-    else if (*p < 32 || *p == 127)
-      snprintf(piece, sizeof piece, "\\x%02x", *p);
-    else {
-      piece[0] = (char)*p;
-      piece[1] = 0;
-    }
-    int n = (int)strlen(piece);
-    if (used + n > capacity - 1)
-      break;
-    memcpy(out + used, piece, n);
-    used += n;
-  }
-  out[used] = 0;
-  return out;
 }

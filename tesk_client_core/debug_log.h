@@ -1,11 +1,28 @@
 #pragma once
-// The client's debug log: every Part writes its diagnostics here.
+// The client's debug log: every module writes its diagnostics here.
 // Level > 0: errors; > 1: debug traces; > 2: verbose traces.
+
+#include "tesk_core/log_escape.h"
 
 extern int tesk_client_debug_log_level;
 
 // printf-style; formatted into a bounded buffer and written exactly as formatted.
 void tesk_client_debug_log_function(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// The level a message needs: it is written while tesk_client_debug_log_level is above it.
+enum tesk_log_threshold
+{
+  TESK_LOG_ERROR = 0,     // errors: written at level 1 and above
+  TESK_LOG_DEBUG = 1,     // debug traces and warnings: level 2 and above
+  TESK_LOG_VERBOSE = 2,   // verbose traces: level 3
+};
+
+// Writes the message when the debug level is above `above` (a tesk_log_threshold).
+// Text from the network goes in through tesk_escaped, never as the format.
+void tesk_log(int above, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// 1 when a message at that threshold would be written: for callers that must
+// prepare an excerpt before logging.
+int tesk_log_enabled(int above);
 
 // Sets the log file's name (null: standard output); refused while the log is open.
 void tesk_client_set_debug_logfile_name(const char* name);
@@ -16,7 +33,3 @@ void tesk_client_debug_logfile_close();
 // Opens the log unless it is open or opening already failed.
 void tesk_client_check_debug_logfile_open();
 void tesk_client_try_open_debug_logfile();
-
-// Copies text into out (capacity bytes) with control bytes and backslashes
-// escaped, so network text cannot forge log lines. Returns out.
-const char* tesk_log_escape(const char* text, char* out, int capacity);

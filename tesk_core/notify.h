@@ -1,6 +1,7 @@
 #pragma once
-// How the in-house libraries report failures and notices. The application
-// (tesk_client_core) routes them into the debug log.
+// How the in-house libraries report failures and notices. They only call
+// library_code_notify; the debug log (tesk_client_core) installs the sink that
+// writes them, so these libraries depend on nothing above them.
 
 enum tesk_notify_kind
 {
@@ -22,5 +23,9 @@ enum tesk_notify_source
   TESK_SOURCE_UPDATER = 4,
 };
 
-// Writes text plus a newline to the debug log if the level allows this kind.
+// Hands text to the installed sink; without one the notice is dropped.
 void library_code_notify(const char* text, int kind, int source);
+
+// Where notices go: the debug log sets this once, before main runs.
+typedef void (*tesk_notify_sink)(const char* text, int kind, int source);
+extern tesk_notify_sink tesk_library_notify_sink;

@@ -1,6 +1,6 @@
 #include "tesk_core/words.h"
 
-#include "tesk_client_core/debug_log.h"
+#include "tesk_core/log_escape.h"
 #include "tesk_core/buffer.h"
 #include "tesk_core/notify.h"
 

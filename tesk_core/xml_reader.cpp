@@ -4,7 +4,7 @@
 #include "tesk_core/hex_digit.h"
 #include "tesk_core/notify.h"
 #include "tesk_core/words.h"
-#include "tesk_client_core/debug_log.h"
+#include "tesk_core/log_escape.h"
 
 #include <cctype>
 #include <cstring>

@@ -1,7 +1,7 @@
 #pragma once
 // The named colours shared by all panels.
 
-#include "tesk_wx/color.h"
+#include "tesk_video/color.h"
 
 inline constexpr tesk_color tesk_RED(255, 0, 0);
 inline constexpr tesk_color tesk_YELLOW(255, 255, 0);

@@ -37,8 +37,7 @@ int channel(uint32_t pixel, int shift)
 
 void access_failed(const char* text)
 {
-  if (tesk_client_debug_log_level >= 2)
-    tesk_client_debug_log_function("%s", text);
+  tesk_log(TESK_LOG_DEBUG, "%s", text);
 }
 
 // The part [from, to) of a run of size cells starting at pos that lies inside [0, limit).
@@ -660,15 +659,13 @@ void tesk_bitmap::DrawPolygon(int count, wxPoint* points, int x_offset, int y_of
                               const tesk_color& outline, const tesk_color& fill)
 {
   if (count < 3 || !points) {
-    if (tesk_client_debug_log_level >= 1)
-      tesk_client_debug_log_function(
-          "Error in tesk_bitmap::DrawPolygon(), only got %d points, need a minimum of 3.\n", count);
+    tesk_log(TESK_LOG_ERROR, "Error in tesk_bitmap::DrawPolygon(), only got %d points, need a minimum of 3.\n",
+             count);
     return;
   }
   if (count >= max_polygon_points) {
-    if (tesk_client_debug_log_level >= 1)
-      tesk_client_debug_log_function("Error in tesk_bitmap::DrawPolygon(), got %d points, max is %d.\n",
-                                     count, max_polygon_points);
+    tesk_log(TESK_LOG_ERROR, "Error in tesk_bitmap::DrawPolygon(), got %d points, max is %d.\n", count,
+             max_polygon_points);
     return;
   }
   if (!pixels_)
@@ -740,8 +737,8 @@ void tesk_bitmap::DrawPolygon(int count, wxPoint* points, int x_offset, int y_of
         have_pending = 0;
       }
     }
-    if (have_pending && tesk_client_debug_log_level >= 2)
-      tesk_client_debug_log_function("Error in DrawPolygon(), unclosed poly for draw line?\n");
+    if (have_pending)
+      tesk_log(TESK_LOG_DEBUG, "Error in DrawPolygon(), unclosed poly for draw line?\n");
     int kept = 0;
     for (int i = 0; i < edge_count; i++) {
       polygon_edge e = edges[i];

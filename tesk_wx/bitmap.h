@@ -4,7 +4,7 @@
 // so drawing needs no display; they reach the toolkit only when a window paints.
 // Everything outside the bitmap is clipped; no coordinate can write outside it.
 
-#include "tesk_wx/color.h"
+#include "tesk_video/color.h"
 
 #include <cstdint>
 

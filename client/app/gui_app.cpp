@@ -2,7 +2,7 @@
 
 #include "client/app/font_settings.h"
 #include "client/widgets/images.h"
-#include "client/app/launcher_flags.h"
+#include "client/config/launcher_flags.h"
 #include "client/config/rconfig.h"
 #include "client/frame/tesk_mw.h"
 #include "client/widgets/themes.h"
@@ -12,6 +12,7 @@
 #include "tesk_core/random.h"
 #include "tesk_socket/ssl_context.h"
 #include "tesk_wx/font.h"
+#include "tesk_wx/wx_utf8_print.h"
 
 #include <wx/display.h>
 #include <wx/image.h>
@@ -19,11 +20,24 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 int global_display_xsize = 0;
 int global_display_ysize = 0;
 
 namespace {
+
+// The toolkit's arguments as bytes, for the launcher flags.
+void read_launcher_flags(int argc, const wxCmdLineArgsArray& argv)
+{
+  std::vector<Buffer> bytes(argc);
+  std::vector<const char*> pointers(argc);
+  for (int i = 0; i < argc; i++) {
+    wx_utf8_buffer_print(argv[i], bytes[i]);
+    pointers[i] = bytes[i].text();
+  }
+  tesk_parse_launcher_flags(argc, pointers.data());
+}
 
 constexpr const char* config_base_name = "Gloamreach";
 constexpr const char* debug_log_file_name = "/ruvane_log.txt";
@@ -37,20 +51,17 @@ void measure_display(wxWindow* frame)
   global_display_xsize = area.GetWidth();
   global_display_ysize = area.GetHeight();
   if (global_display_xsize < 1) {
-    if (tesk_client_debug_log_level > 0)
-      tesk_client_debug_log_function("Error in OnInit(), got bogus screen/display xsize of %d.  Setting to 640.\n",
-                                     global_display_xsize);
+    tesk_log(TESK_LOG_ERROR, "Error in OnInit(), got bogus screen/display xsize of %d.  Setting to 640.\n",
+                             global_display_xsize);
     global_display_xsize = default_display_xsize;
   }
   if (global_display_ysize < 1) {
-    if (tesk_client_debug_log_level > 0)
-      tesk_client_debug_log_function("Error in OnInit(), got bogus screen/display ysize of %d.  Setting to 480.\n",
-                                     global_display_ysize);
+    tesk_log(TESK_LOG_ERROR, "Error in OnInit(), got bogus screen/display ysize of %d.  Setting to 480.\n",
+                             global_display_ysize);
     global_display_ysize = default_display_ysize;
   }
-  if (tesk_client_debug_log_level > 1)
-    tesk_client_debug_log_function("OnInit(), got screen/display size of %d, %d.\n", global_display_xsize,
-                                   global_display_ysize);
+  tesk_log(TESK_LOG_DEBUG, "OnInit(), got screen/display size of %d, %d.\n", global_display_xsize,
+                           global_display_ysize);
 }
 
 }  // namespace
@@ -72,11 +83,10 @@ bool tesk_gui_app::OnInit()
   Buffer log_name(tesk_client_get_config_directory_path());
   log_name.append(debug_log_file_name);
   tesk_client_set_debug_logfile_name(log_name.text());
-  if (tesk_client_debug_log_level > 1)
-    tesk_client_debug_log_function("--------------------------- BOOT START --------------------------\n");
+  tesk_log(TESK_LOG_DEBUG, "--------------------------- BOOT START --------------------------\n");
 
-  if (!tesk_gui_app_network_startup() && tesk_client_debug_log_level > 0)
-    tesk_client_debug_log_function("Boot failed, SSL startup is broken.\n");
+  if (!tesk_gui_app_network_startup())
+    tesk_log(TESK_LOG_ERROR, "Boot failed, SSL startup is broken.\n");
 
   xrand_initialize();
   initialize_themes();
@@ -85,7 +95,7 @@ bool tesk_gui_app::OnInit()
   tesk_create_global_fonts("");
   tesk_connect_fonts_to_settings();
   load_system_config();
-  tesk_read_launcher_flags(argc, argv);
+  read_launcher_flags(argc, argv);
   reset_theme(RConfig::GetButtonTheme(), RConfig::GetBackgroundColor());
 
   tesk_mw* frame = new tesk_mw("Gloamreach", wxDefaultPosition, wxSize(984, 728));
@@ -97,8 +107,7 @@ bool tesk_gui_app::OnInit()
 
 int tesk_gui_app::OnExit()
 {
-  if (tesk_client_debug_log_level > 1)
-    tesk_client_debug_log_function("--------------------------- PROGRAM EXIT --------------------------\n");
+  tesk_log(TESK_LOG_DEBUG, "--------------------------- PROGRAM EXIT --------------------------\n");
   tesk_destroy_global_fonts();
   return 0;
 }

@@ -105,12 +105,6 @@ int outside(int value, int low, int high)
   return value < low || value > high;
 }
 
-void log_file_problem(const char* format, const char* path, int level)
-{
-  if (tesk_client_debug_log_level > level)
-    tesk_client_debug_log_function(format, path);
-}
-
 }  // namespace
 
 void popup_data::reset(const char* popup_name)
@@ -309,22 +303,22 @@ int character_config::save_config_xml() const
   Buffer folder(directory);
   folder.append("/char_configs");
   if (!directory || !tesk_client_verify_config_directory_path(folder.text())) {
-    log_file_problem("Unable to create directory for config file '%s'.\n", folder.text(), 1);
+    tesk_log(TESK_LOG_DEBUG, "Unable to create directory for config file '%s'.\n", folder.text());
     return 0;
   }
   Buffer path;
   character_config_file_path(name, 0, path);
   tesk_atomic_file file;
   if (!file.open(path.text())) {
-    log_file_problem("Unable to save config file '%s'.\n", path.text(), 0);
+    tesk_log(TESK_LOG_ERROR, "Unable to save config file '%s'.\n", path.text());
     return 0;
   }
   tesk_xml_file_writer writer(file.file());
   save_config_xml(&writer);
   if (writer.write_failed() || !file.commit()) {
-    log_file_problem("Error in character_config::save_config_xml(), unable to write config file '%s', "
-                     "the previous file is kept.\n",
-                     path.text(), 0);
+    tesk_log(TESK_LOG_ERROR, "Error in character_config::save_config_xml(), unable to write config file '%s', "
+                             "the previous file is kept.\n",
+                             path.text());
     return 0;
   }
   return 1;

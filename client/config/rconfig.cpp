@@ -9,7 +9,6 @@
 #include "tesk_core/xml_reader.h"
 #include "tesk_core/xml_writer.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -28,28 +27,6 @@ namespace {
 
 const char* const system_file_name = "/gloamreach.cfg";
 const char* const system_file_stem = "gloamreach";
-constexpr int escaped_capacity = 4 * RConfig::name_capacity;
-
-// Writes to the debug log when its level is above `above`.
-void log_above(int above, const char* format, ...) __attribute__((format(printf, 2, 3)));
-void log_above(int above, const char* format, ...)
-{
-  if (tesk_client_debug_log_level <= above)
-    return;
-  char text[10240];
-  va_list args;
-  va_start(args, format);
-  vsnprintf(text, sizeof text, format, args);
-  va_end(args);
-  tesk_client_debug_log_function("%s", text);
-}
-
-// Names come from the server: escaped so they cannot forge log lines.
-struct escaped
-{
-  explicit escaped(const char* text) { tesk_log_escape(text, buffer, sizeof buffer); }
-  char buffer[escaped_capacity];
-};
 
 character_config* cur()
 {
@@ -151,12 +128,12 @@ int RConfig::keep_unreadable(const char* path, const char* what)
 {
   Buffer backup;
   if (tesk_keep_unreadable_file(path, &backup)) {
-    log_above(0, "Warning in RConfig, unreadable %s file '%s' kept as '%s'; using defaults.\n", what,
-              path, backup.text());
+    tesk_log(TESK_LOG_ERROR, "Warning in RConfig, unreadable %s file '%s' kept as '%s'; using defaults.\n", what,
+                             path, backup.text());
     return 1;
   }
-  log_above(0, "Warning in RConfig, unreadable %s file '%s' could not be kept aside; using defaults.\n",
-            what, path);
+  tesk_log(TESK_LOG_ERROR, "Warning in RConfig, unreadable %s file '%s' could not be kept aside; using defaults.\n",
+                           what, path);
   return 0;
 }
 
@@ -164,7 +141,7 @@ int RConfig::load_system_config_file()
 {
   const char* directory = tesk_client_get_config_directory_path();
   if (!directory) {
-    log_above(0, "Unable to load system config - no config file directory.\n");
+    tesk_log(TESK_LOG_ERROR, "Unable to load system config - no config file directory.\n");
     return 0;
   }
   Buffer stale(directory);
@@ -173,18 +150,18 @@ int RConfig::load_system_config_file()
 
   Buffer path;
   system_file_path(path);
-  log_above(2, "load_system_config_file() - using core config file name '%s'.\n", path.text());
+  tesk_log(TESK_LOG_VERBOSE, "load_system_config_file() - using core config file name '%s'.\n", path.text());
   Buffer curr_config;
   int used = 0;
   FILE* file = fopen(path.text(), "rb");
   if (!file) {
-    log_above(0, "Unable to load system config - cannot open config file '%s'.\n", path.text());
+    tesk_log(TESK_LOG_ERROR, "Unable to load system config - cannot open config file '%s'.\n", path.text());
   } else {
     tesk_xml_file_reader reader(file);
     char* line = (char*)malloc(header_line_capacity);
     int readable = 0;
     if (!line || !fget_line(file, line, header_line_capacity) || !reader.check_xml_header_string(line)) {
-      log_above(0, "Warning in load_system_config_file() - bad XML header, bailing.\n");
+      tesk_log(TESK_LOG_ERROR, "Warning in load_system_config_file() - bad XML header, bailing.\n");
     } else {
       char tag[tesk_xml_reader::tag_capacity];
       while (!reader.end_of_input()) {
@@ -193,7 +170,7 @@ int RConfig::load_system_config_file()
         if (tesk_xml_tag_is(tag, "system_config_list")) {
           readable = load_xml_system_config(&reader, curr_config);
         } else {
-          log_above(0, "RConfig::load_system_config_file() got unknown tag '%s'\n", tag);
+          tesk_log(TESK_LOG_ERROR, "RConfig::load_system_config_file() got unknown tag '%s'\n", tag);
           reader.skip_data();
         }
       }
@@ -214,7 +191,7 @@ int RConfig::load_system_config_file()
   }
   if (!global_uuid[0]) {
     create_default_uuid();
-    log_above(2, "load_system_config_file() - created default uuid '%s'.\n", global_uuid);
+    tesk_log(TESK_LOG_VERBOSE, "load_system_config_file() - created default uuid '%s'.\n", global_uuid);
   }
   setup_default_config(curr_config.text());
   apply_font();
@@ -245,10 +222,10 @@ int RConfig::load_xml_system_config(tesk_xml_reader* reader, Buffer& curr_config
       if (reader->read_data(text, sizeof text)) {
         if (is_valid_uuid(text)) {
           strcpy(global_uuid, text);
-          log_above(2, "load_xml_system_config() - loaded uuid '%s'.\n", global_uuid);
+          tesk_log(TESK_LOG_VERBOSE, "load_xml_system_config() - loaded uuid '%s'.\n", global_uuid);
         } else {
-          log_above(0, "Warning in load_xml_system_config(), refused invalid uuid '%s'.\n",
-                    escaped(text).buffer);
+          tesk_log(TESK_LOG_ERROR, "Warning in load_xml_system_config(), refused invalid uuid '%s'.\n",
+                                   tesk_escaped(text).text());
         }
       }
     } else if (tesk_xml_tag_is(tag, "uuid_create_time")) {
@@ -276,25 +253,25 @@ character_config* RConfig::load_xml_single_system_config(tesk_xml_reader* reader
 {
   character_config loaded;
   if (!loaded.load_config_xml(reader)) {
-    log_above(0, "Error in RConfig::load_xml_single_system_config(), config cut short.  Ignoring.\n");
+    tesk_log(TESK_LOG_ERROR, "Error in RConfig::load_xml_single_system_config(), config cut short.  Ignoring.\n");
     return nullptr;
   }
   if (!loaded.has_name()) {
-    log_above(0, "Error in RConfig::load_xml_single_system_config(), missing name for loaded config.  "
-                 "Ignoring.\n");
+    tesk_log(TESK_LOG_ERROR, "Error in RConfig::load_xml_single_system_config(), missing name for loaded config.  "
+                             "Ignoring.\n");
     return nullptr;
   }
   if (expected_name && !loaded.is_name(expected_name)) {
-    log_above(0, "Error in RConfig::load_xml_single_system_config(), got bad name '%s' for loaded "
-                 "config '%s'.\n",
-              escaped(loaded.name).buffer, escaped(expected_name).buffer);
+    tesk_log(TESK_LOG_ERROR, "Error in RConfig::load_xml_single_system_config(), got bad name '%s' for loaded "
+                             "config '%s'.\n",
+                             tesk_escaped(loaded.name).text(), tesk_escaped(expected_name).text());
     return nullptr;
   }
   character_config* stored = add(loaded);
-  log_above(2, "RConfig::load_xml_single_system_config() - Font size %d, '%s'.\n", stored->font_size,
-            escaped(stored->font).buffer);
-  log_above(2, "RConfig::load_xml_single_system_config() - Button font size %d, '%s'.\n",
-            stored->button_font_size, escaped(stored->button_font).buffer);
+  tesk_log(TESK_LOG_VERBOSE, "RConfig::load_xml_single_system_config() - Font size %d, '%s'.\n", stored->font_size,
+                             tesk_escaped(stored->font).text());
+  tesk_log(TESK_LOG_VERBOSE, "RConfig::load_xml_single_system_config() - Button font size %d, '%s'.\n",
+                             stored->button_font_size, tesk_escaped(stored->button_font).text());
   return stored;
 }
 
@@ -302,26 +279,26 @@ int RConfig::save_system_config_file()
 {
   Buffer path;
   if (!system_file_path(path)) {
-    log_above(0, "Unable to save system config - no config file directory.\n");
+    tesk_log(TESK_LOG_ERROR, "Unable to save system config - no config file directory.\n");
     return 0;
   }
   tesk_atomic_file file;
   if (!file.open(path.text())) {
-    log_above(0, "Unable to save system config - cannot open config file '%s'.\n", path.text());
+    tesk_log(TESK_LOG_ERROR, "Unable to save system config - cannot open config file '%s'.\n", path.text());
     return 0;
   }
   tesk_xml_file_writer writer(file.file());
   if (writer.print_standard_header() <= 0) {
-    log_above(0, "Error in RConfig::save_system_config_file(), unable to write to system config file "
-                 "'%s'.\n",
-              path.text());
+    tesk_log(TESK_LOG_ERROR, "Error in RConfig::save_system_config_file(), unable to write to system config file "
+                             "'%s'.\n",
+                             path.text());
     return 0;
   }
   int records_saved = save_xml_system_config(&writer);
   if (writer.write_failed() || !file.commit()) {
-    log_above(0, "Error in RConfig::save_system_config_file(), unable to write to system config file "
-                 "'%s'; the previous file is kept.\n",
-              path.text());
+    tesk_log(TESK_LOG_ERROR, "Error in RConfig::save_system_config_file(), unable to write to system config file "
+                             "'%s'; the previous file is kept.\n",
+                             path.text());
     return 0;
   }
   return records_saved;
@@ -361,7 +338,7 @@ character_config* RConfig::add(const character_config& config)
 {
   character_config* existing = get_only(config.name);
   if (existing) {
-    log_above(2, "RConfig::add(), replacing config for %s.\n", escaped(config.name).buffer);
+    tesk_log(TESK_LOG_VERBOSE, "RConfig::add(), replacing config for %s.\n", tesk_escaped(config.name).text());
     *existing = config;
     return existing;
   }
@@ -382,8 +359,8 @@ character_config* RConfig::get_or_load(const char* name)
   character_config* found = get_only(name);
   if (found || !name || !name[0])
     return found;
-  escaped shown(name);
-  log_above(1, "RConfig::get_or_load() - trying load of config '%s'.\n", shown.buffer);
+  tesk_escaped shown(name);
+  tesk_log(TESK_LOG_DEBUG, "RConfig::get_or_load() - trying load of config '%s'.\n", shown.text());
 
   Buffer stem;
   character_config_file_stem(name, stem);
@@ -397,12 +374,12 @@ character_config* RConfig::get_or_load(const char* name)
   if (file) {
     old_style = 1;
     path.append(old_path.text());
-    log_above(0, "RConfig::get_or_load() - got old style per-char config file '%s'.\n", path.text());
+    tesk_log(TESK_LOG_ERROR, "RConfig::get_or_load() - got old style per-char config file '%s'.\n", path.text());
   } else if (character_config_file_path(name, 0, path)) {
     file = fopen(path.text(), "rb");
   }
   if (!file) {
-    log_above(1, "RConfig::get_or_load() - no config file for '%s'.\n", shown.buffer);
+    tesk_log(TESK_LOG_DEBUG, "RConfig::get_or_load() - no config file for '%s'.\n", shown.text());
     return nullptr;
   }
   {
@@ -427,30 +404,30 @@ character_config* RConfig::get_or_load(const char* name)
     if (found->save_config_xml())
       unlink(old_path.text());
     else
-      log_above(0, "Warning in RConfig::get_or_load(), could not move '%s'; it is kept.\n",
-                old_path.text());
+      tesk_log(TESK_LOG_ERROR, "Warning in RConfig::get_or_load(), could not move '%s'; it is kept.\n",
+                               old_path.text());
   }
-  log_above(1, "RConfig::get_or_load() - load of config '%s' success.\n", shown.buffer);
+  tesk_log(TESK_LOG_DEBUG, "RConfig::get_or_load() - load of config '%s' success.\n", shown.text());
   return found;
 }
 
 character_config* RConfig::create_new_config(const char* name, character_config* current_config)
 {
   if (!current_config) {
-    log_above(0, "Error in RConfig::create_new_config(), NULL old config?  Creating new.\n");
+    tesk_log(TESK_LOG_ERROR, "Error in RConfig::create_new_config(), NULL old config?  Creating new.\n");
     character_config fresh;
     fresh.set_name(name);
     return add(fresh);
   }
   if (!current_config->has_name()) {
-    log_above(2, "RConfig::create_new_config() - attaching name '%s' to current blank config.\n",
-              escaped(name).buffer);
+    tesk_log(TESK_LOG_VERBOSE, "RConfig::create_new_config() - attaching name '%s' to current blank config.\n",
+                               tesk_escaped(name).text());
     current_config->set_name(name);
     return current_config;
   }
-  log_above(2, "RConfig::create_new_config() - making a copy of current config '%s' to create config "
-               "'%s'.\n",
-            escaped(current_config->name).buffer, escaped(name).buffer);
+  tesk_log(TESK_LOG_VERBOSE, "RConfig::create_new_config() - making a copy of current config '%s' to create config "
+                             "'%s'.\n",
+                             tesk_escaped(current_config->name).text(), tesk_escaped(name).text());
   character_config copy(*current_config);
   copy.set_name(name);
   return add(copy);
@@ -459,17 +436,17 @@ character_config* RConfig::create_new_config(const char* name, character_config*
 void RConfig::setup_default_config(const char* name)
 {
   if (name && name[0]) {
-    log_above(2, "RConfig::setup_default_config() - trying to use previous config '%s'.\n",
-              escaped(name).buffer);
+    tesk_log(TESK_LOG_VERBOSE, "RConfig::setup_default_config() - trying to use previous config '%s'.\n",
+                               tesk_escaped(name).text());
     character_config* found = get_or_load(name);
     if (found) {
       current_ = found;
       return;
     }
-    log_above(2, "RConfig::setup_default_config() - unable to load or find previous config, using "
-                 "default.\n");
+    tesk_log(TESK_LOG_VERBOSE, "RConfig::setup_default_config() - unable to load or find previous config, using "
+                               "default.\n");
   } else {
-    log_above(2, "RConfig::setup_default_config() - no previous config specified, using default.\n");
+    tesk_log(TESK_LOG_VERBOSE, "RConfig::setup_default_config() - no previous config specified, using default.\n");
   }
   current_ = add(character_config());
 }
@@ -494,7 +471,7 @@ void RConfig::apply_font()
 {
   character_config* c = cur();
   if (!c) {
-    log_above(0, "Error in RConfig::apply_font(), null current_char_cfg.\n");
+    tesk_log(TESK_LOG_ERROR, "Error in RConfig::apply_font(), null current_char_cfg.\n");
     return;
   }
   tesk_config_font_hook hook = Instance()->font_hook_;
@@ -525,24 +502,24 @@ void RConfig::create_default_uuid()
   memcpy(made, "DFLT", 4);
   made[uuid_length] = 0;
   strcpy(global_uuid, made);
-  log_above(2, "create_default_uuid() - created default uuid '%s'.\n", global_uuid);
+  tesk_log(TESK_LOG_VERBOSE, "create_default_uuid() - created default uuid '%s'.\n", global_uuid);
 }
 
 int RConfig::set_uuid(const char* text)
 {
   if (!text || !text[0]) {
-    log_above(0, "Error in set_uuid(), null string?\n");
+    tesk_log(TESK_LOG_ERROR, "Error in set_uuid(), null string?\n");
     create_default_uuid();
     return 0;
   }
   if (!is_valid_uuid(text)) {
-    log_above(0, "Warning in set_uuid(), refused uuid '%s': 1 to 32 printable characters without "
-                 "spaces are allowed.\n",
-              escaped(text).buffer);
+    tesk_log(TESK_LOG_ERROR, "Warning in set_uuid(), refused uuid '%s': 1 to 32 printable characters without "
+                             "spaces are allowed.\n",
+                             tesk_escaped(text).text());
     return 0;
   }
   strcpy(global_uuid, text);
-  log_above(2, "Changed uuid to '%s'.\n", global_uuid);
+  tesk_log(TESK_LOG_VERBOSE, "Changed uuid to '%s'.\n", global_uuid);
   global_uuid_create_time = now();
   global_last_voting_reminder_time = global_uuid_create_time;
   global_last_voting_time = global_uuid_create_time;
@@ -1105,7 +1082,7 @@ void RConfig::SetSystemAudio(int v)
   if (v == 0) {
     l->stop_audio();
   } else if (!l->start_audio()) {
-    log_above(0, "RConfig::SetSystemAudio() - unable to start audio.  Disabling.\n");
+    tesk_log(TESK_LOG_ERROR, "RConfig::SetSystemAudio() - unable to start audio.  Disabling.\n");
     s->system_audio_ = 0;
     l->set_config_update_pending();
     l->stop_audio();
@@ -1118,8 +1095,8 @@ void RConfig::SetSystemAudio(int v)
 void load_system_config()
 {
   RConfig::Instance()->load_system_config_file();
-  log_above(2, "load_system_config() - finished\n");
-  log_above(2, "\n");
+  tesk_log(TESK_LOG_VERBOSE, "load_system_config() - finished\n");
+  tesk_log(TESK_LOG_VERBOSE, "\n");
   const char* directory = tesk_client_get_config_directory_path();
   if (directory) {
     Buffer stale(directory);

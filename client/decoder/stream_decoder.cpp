@@ -24,11 +24,6 @@ constexpr unsigned char telnet_option_echo = 1;
 // Tag names escaped for the log: four bytes per input byte at most.
 constexpr int escaped_name_capacity = 4 * (tesk_stream_decoder::max_tag_name_length + 1) + 1;
 
-int warnings_enabled()
-{
-  return tesk_client_debug_log_level > 1;
-}
-
 const char* escape_name(const char* name, char (&out)[escaped_name_capacity])
 {
   return tesk_log_escape(name, out, escaped_name_capacity);
@@ -234,7 +229,7 @@ void tesk_stream_decoder::on_telnet_option(unsigned char b, text_run& run)
 
 void tesk_stream_decoder::warn_if_start_pending()
 {
-  if (start_name_[0] && warnings_enabled()) {
+  if (start_name_[0] && tesk_log_enabled(TESK_LOG_DEBUG)) {
     char escaped[escaped_name_capacity];
     tesk_client_debug_log_function(
         "Warning in tesk_mw::process_socket_data(), double start tags?  Previous was '%s'.\n",
@@ -258,7 +253,7 @@ void tesk_stream_decoder::on_escape(unsigned char b, text_run& run, const char* 
     state_ = b == 's' ? state_start_name : state_dataless_name;
     break;
   case 'e':
-    if (end_name_[0] && warnings_enabled()) {
+    if (end_name_[0] && tesk_log_enabled(TESK_LOG_DEBUG)) {
       char escaped[escaped_name_capacity];
       tesk_client_debug_log_function(
           "Warning in tesk_mw::process_socket_data(), double end tags?  Previous was '%s'.\n",
@@ -272,7 +267,7 @@ void tesk_stream_decoder::on_escape(unsigned char b, text_run& run, const char* 
     break;
   default:
     state_ = state_text;
-    if (warnings_enabled()) {
+    if (tesk_log_enabled(TESK_LOG_DEBUG)) {
       char escaped[Buffer::capacity];
       tesk_client_debug_log_function("Warning in tesk_mw::process_socket_data(), semicolon found?\n");
       tesk_client_debug_log_function("Current string data ->%s<-\n",
@@ -296,7 +291,7 @@ void tesk_stream_decoder::on_start_name(unsigned char b)
   start_name_[count_] = 0;
   if (count_ <= max_tag_name_length)
     return;
-  if (warnings_enabled()) {
+  if (tesk_log_enabled(TESK_LOG_DEBUG)) {
     char escaped[escaped_name_capacity];
     tesk_client_debug_log_function("Warning in tesk_mw::process_socket_data(), rvs tag '%s' too long?\n",
                                    escape_name(start_name_, escaped));
@@ -320,7 +315,7 @@ void tesk_stream_decoder::on_data_end()
 
 void tesk_stream_decoder::discard_data()
 {
-  if (warnings_enabled())
+  if (tesk_log_enabled(TESK_LOG_DEBUG))
     tesk_client_debug_log_function(
         "Warning in tesk_mw::process_socket_data(), tagged data was too long, discarding.\n");
   data_[0] = 0;
@@ -334,7 +329,7 @@ void tesk_stream_decoder::on_end_name(unsigned char b)
   if (b == byte_escape) {
     end_name_[count_] = 0;
     state_ = state_text;
-    if (warnings_enabled()) {
+    if (tesk_log_enabled(TESK_LOG_DEBUG)) {
       char end_escaped[escaped_name_capacity];
       char start_escaped[escaped_name_capacity];
       if (end_without_start_)
@@ -354,7 +349,7 @@ void tesk_stream_decoder::on_end_name(unsigned char b)
   end_name_[count_] = 0;
   if (count_ <= max_tag_name_length)
     return;
-  if (warnings_enabled()) {
+  if (tesk_log_enabled(TESK_LOG_DEBUG)) {
     char escaped[escaped_name_capacity];
     tesk_client_debug_log_function("Warning in tesk_mw::process_socket_data(), rve tag '%s' too long?\n",
                                    escape_name(end_name_, escaped));
@@ -381,7 +376,7 @@ void tesk_stream_decoder::on_dataless_name(unsigned char b)
   start_name_[count_] = 0;
   if (count_ <= max_tag_name_length)
     return;
-  if (warnings_enabled()) {
+  if (tesk_log_enabled(TESK_LOG_DEBUG)) {
     char escaped[escaped_name_capacity];
     tesk_client_debug_log_function("Warning in tesk_mw::process_socket_data(), rvt tag '%s' too long?\n",
                                    escape_name(start_name_, escaped));

@@ -123,8 +123,7 @@ int tesk_backdrop::redraw(int force, int client_width, int client_height, int st
     return 0;
   const tesk_background_theme* theme = background_theme_for_number(colour_number);
   if (!theme) {
-    if (tesk_client_debug_log_level > 0)
-      tesk_client_debug_log_function("Error in tesk_mw::redraw_background() - themes not initialised.\n");
+    tesk_log(TESK_LOG_ERROR, "Error in tesk_mw::redraw_background() - themes not initialised.\n");
     return 0;
   }
   int new_width = background_side_for(width_, client_width);
@@ -145,8 +144,7 @@ int tesk_backdrop::redraw(int force, int client_width, int client_height, int st
 int tesk_backdrop::paint(wxDC& dc, int client_width, int client_height, int layout)
 {
   if (!bitmap_) {
-    if (tesk_client_debug_log_level > 1)
-      tesk_client_debug_log_function("Error in tesk_mw::repaint_handler() - no background image?\n");
+    tesk_log(TESK_LOG_DEBUG, "Error in tesk_mw::repaint_handler() - no background image?\n");
     return 0;
   }
   if (screen_copy_stale_ && bitmap_->CopyToWxBitmap(screen_copy_))

@@ -6,8 +6,6 @@
 
 #include <wx/toplevel.h>
 
-int (*tesk_focus_handoff)(wxWindow* w) = nullptr;
-
 namespace {
 
 // The float-on-parent bit shares its value with child-window styles (a vertical
@@ -22,8 +20,7 @@ int floats_on_parent(const wxWindow* w)
 int transfer_focus_main(wxWindow* w)
 {
   if (!w) {
-    if (tesk_client_debug_log_level > 1)
-      tesk_client_debug_log_function("Error in transfer_focus_main() - null w?\n");
+    tesk_log(TESK_LOG_DEBUG, "Error in transfer_focus_main() - null w?\n");
     return 0;
   }
   for (wxWindow* walk = w; walk; walk = walk->GetParent()) {

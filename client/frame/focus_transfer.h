@@ -10,7 +10,3 @@ class wxWindow;
 // popups) keeps the focus: 0. A walk that never reaches the frame gives the focus
 // to w's parent (1), or returns 0 when w has none. Null w: logged, 0.
 int transfer_focus_main(wxWindow* w);
-
-// What text controls, scroll bars and panels call when they get the focus; 1 when
-// the focus went elsewhere. Null until the main frame installs transfer_focus_main.
-extern int (*tesk_focus_handoff)(wxWindow* w);

@@ -35,7 +35,7 @@ void tesk_mw_appearance::global_font_resync()
     input->ResetSize();
   p.channel_window()->change_font(global_font);
   store_font(global_font, global_font_size, RConfig::SetFont);
-  p.button_windows().popups.change_font(global_font);
+  p.button_windows().popups.change_font_size(global_font ? global_font->GetPointSize() : 0);
   p.automap_window()->change_font(global_font);
 }
 

@@ -2,7 +2,7 @@
 
 #include "client/widgets/clipboard.h"
 #include "client/input/input_window.h"
-#include "client/app/launcher_flags.h"
+#include "client/config/launcher_flags.h"
 #include "client/output/main_output_window.h"
 #include "client/config/rconfig.h"
 #include "client/frame/tesk_mw.h"

@@ -40,8 +40,7 @@ void tesk_mw_config_listener::show_panel(int panel, int shown)
     // The layout shows the channel window only while playing; it runs next.
     case TESK_PANEL_CHANNEL_WINDOW: p.channel_window()->Show(shown && frame_.login_state == 2); break;
     default:
-      if (tesk_client_debug_log_level > 1)
-        tesk_client_debug_log_function("Error in tesk_mw_config_listener::show_panel(), unknown panel %d.\n", panel);
+      tesk_log(TESK_LOG_DEBUG, "Error in tesk_mw_config_listener::show_panel(), unknown panel %d.\n", panel);
       break;
   }
 }
@@ -93,13 +92,11 @@ void tesk_mw_config_listener::refresh_frame(int automap_size)
 
 int tesk_mw_config_listener::start_audio()
 {
-  if (tesk_client_debug_log_level > 1)
-    tesk_client_debug_log_function("tesk_mw_config_listener::start_audio() - no audio output in this build yet.\n");
+  tesk_log(TESK_LOG_DEBUG, "tesk_mw_config_listener::start_audio() - no audio output in this build yet.\n");
   return 1;
 }
 
 void tesk_mw_config_listener::stop_audio()
 {
-  if (tesk_client_debug_log_level > 1)
-    tesk_client_debug_log_function("tesk_mw_config_listener::stop_audio() - no audio output in this build yet.\n");
+  tesk_log(TESK_LOG_DEBUG, "tesk_mw_config_listener::stop_audio() - no audio output in this build yet.\n");
 }

@@ -70,8 +70,7 @@ void tesk_mw_panels::display_socket_data(const char* text, int length)
 void tesk_mw_panels::size_event(int width, int height)
 {
   if (!size_memory_.size_event(width, height)) {
-    if (tesk_client_debug_log_level > 1)
-      tesk_client_debug_log_function("tesk_mw::OnResize() - ignoring double resize.\n");
+    tesk_log(TESK_LOG_DEBUG, "tesk_mw::OnResize() - ignoring double resize.\n");
     return;
   }
   resize();

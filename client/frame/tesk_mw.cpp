@@ -2,6 +2,7 @@
 
 #include "client/widgets/embedded_window.h"
 #include "client/frame/focus_transfer.h"
+#include "client/widgets/frame_hooks.h"
 #include "client/input/input_window.h"
 #include "client/output/main_output_window.h"
 #include "client/config/rconfig.h"
@@ -25,6 +26,13 @@ namespace {
 constexpr const char* frame_title = "Gloamreach";
 constexpr const char* pinned_certificates_file = "server_certificates.txt";
 constexpr int default_input_height = 48;     // before a character's settings are current
+
+// Addresses clicked in any text control start the browser on the next tick.
+void queue_url_for_browser(const char* url)
+{
+  if (main_window)
+    main_window->open_url(url);
+}
 
 }  // namespace
 
@@ -63,6 +71,7 @@ tesk_mw::tesk_mw(const wxString& title, const wxPoint& position, const wxSize& s
   main_sink_.set_display(main_output);
   panels_.reset(new tesk_mw_panels(this, *this));
   tesk_focus_handoff = transfer_focus_main;
+  tesk_url_opener = queue_url_for_browser;
   RConfig::set_listener(&config_listener_);
 
   Buffer pin_file(tesk_client_get_config_directory_path());
@@ -88,6 +97,8 @@ tesk_mw::~tesk_mw()
     RConfig::set_listener(nullptr);
   if (tesk_focus_handoff == transfer_focus_main)
     tesk_focus_handoff = nullptr;
+  if (tesk_url_opener == queue_url_for_browser)
+    tesk_url_opener = nullptr;
   tick_timer_.Stop();
   ping_timer_.Stop();
   save_timer_.Stop();
@@ -99,8 +110,7 @@ tesk_mw::~tesk_mw()
 void tesk_mw::OnTimer(wxTimerEvent&)
 {
   if (!mw_constructor_finished) {
-    if (tesk_client_debug_log_level > 1)
-      tesk_client_debug_log_function("tesk_mw::OnTimer() - constructor not finished?\n");
+    tesk_log(TESK_LOG_DEBUG, "tesk_mw::OnTimer() - constructor not finished?\n");
     return;
   }
   if (force_transfer_focus) {
@@ -135,12 +145,10 @@ void tesk_mw::count_down_shutdown()
   shutdown_countdown--;
   if (shutdown_countdown != 1)
     return;
-  if (tesk_client_debug_log_level > 1)
-    tesk_client_debug_log_function("tesk_mw::shutdown - requested exit\n");
+  tesk_log(TESK_LOG_DEBUG, "tesk_mw::shutdown - requested exit\n");
   save_system_config();
   Destroy();
-  if (tesk_client_debug_log_level > 1)
-    tesk_client_debug_log_function("tesk_mw::shutdown - exit forced to prevent hang due to close dialogs.\n");
+  tesk_log(TESK_LOG_DEBUG, "tesk_mw::shutdown - exit forced to prevent hang due to close dialogs.\n");
   exit(0);
 }
 
@@ -180,15 +188,13 @@ void tesk_mw::OnClose(wxCloseEvent& event)
 
 void tesk_mw::verify_program_exit()
 {
-  if (tesk_client_debug_log_level > 1)
-    tesk_client_debug_log_function("tesk_mw::verify_program_exit()\n");
+  tesk_log(TESK_LOG_DEBUG, "tesk_mw::verify_program_exit()\n");
   system_shutdown_handler();
 }
 
 void tesk_mw::system_shutdown_handler()
 {
-  if (tesk_client_debug_log_level > 1)
-    tesk_client_debug_log_function("tesk_mw system_shutdown_handler.\n");
+  tesk_log(TESK_LOG_DEBUG, "tesk_mw system_shutdown_handler.\n");
   shutdown_countdown = shutdown_ticks;
 }
 
@@ -197,10 +203,7 @@ void tesk_mw::open_url(const char* url)
   if (!url)
     return;
   snprintf(delayed_url_buffer, sizeof delayed_url_buffer, "%s", url);
-  if (tesk_client_debug_log_level > 1) {
-    char escaped[max_url_length * 4 + 1];
-    tesk_client_debug_log_function("open_url() - '%s'.\n", tesk_log_escape(delayed_url_buffer, escaped, sizeof escaped));
-  }
+  tesk_log(TESK_LOG_DEBUG, "open_url() - '%s'.\n", tesk_escaped(delayed_url_buffer).text());
   delayed_url_available = 1;
 }
 
@@ -225,8 +228,7 @@ void tesk_mw::redraw_background(int force)
 void tesk_mw::OnResize(wxSizeEvent&)
 {
   if (!mw_constructor_finished) {
-    if (tesk_client_debug_log_level > 1)
-      tesk_client_debug_log_function("tesk_mw::OnResize() - windows bug triggered, constructor not yet finished.  Ignoring.\n");
+    tesk_log(TESK_LOG_DEBUG, "tesk_mw::OnResize() - windows bug triggered, constructor not yet finished.  Ignoring.\n");
     return;
   }
   int cw = 0, ch = 0;

@@ -173,9 +173,8 @@ int tesk_client_commands::run_client_command(const char* line, int source)
     if (!matches(line, c.word, c.minimum))
       continue;
     if (c.player_only && source != TESK_COMMAND_FROM_PLAYER) {
-      if (tesk_client_debug_log_level > 0)
-        tesk_client_debug_log_function("Warning in tesk_mw::handle_async_control_command(), "
-                                       "refused server-set command '%s'.\n", c.word);
+      tesk_log(TESK_LOG_ERROR, "Warning in tesk_mw::handle_async_control_command(), "
+                               "refused server-set command '%s'.\n", c.word);
       return 1;
     }
     (this->*c.run)(next_arg(line));

@@ -568,8 +568,7 @@ void tesk_line_edit::clear()
 
 void tesk_line_edit::manual_clipboard_paste()
 {
-  if (tesk_client_debug_log_level > 1)
-    tesk_client_debug_log_function("tesk_line_edit::manual_clipboard_paste()\n");
+  tesk_log(TESK_LOG_DEBUG, "tesk_line_edit::manual_clipboard_paste()\n");
   std::string pasted;
   if (!host_.get_clipboard_text(pasted))
     pasted.clear();
@@ -648,8 +647,7 @@ void tesk_line_edit::history_store(const char* text)
   }
   position_ = 1;
   if (!filled[1]) {
-    if (tesk_client_debug_log_level > 1)
-      tesk_client_debug_log_function("Error in history_store(), entry 1 null?\n");
+    tesk_log(TESK_LOG_DEBUG, "Error in history_store(), entry 1 null?\n");
     return;
   }
   set[1].clear();

@@ -38,9 +38,8 @@ void tesk_game_connection::socket_connect(int port)
     socket_disconnect("Unable to look up address for game server.");
     return;
   }
-  if (tesk_client_debug_log_level > 1)
-    tesk_client_debug_log_function("tesk_mw::socket_connect() - dns lookup ok, address '%s', port %d.\n",
-                                   host_, port_);
+  tesk_log(TESK_LOG_DEBUG, "tesk_mw::socket_connect() - dns lookup ok, address '%s', port %d.\n",
+                           host_, port_);
 
   // Anything but a finished connection fails here: a half-made TLS object would
   // otherwise be retried on every tick for ever.
@@ -52,8 +51,7 @@ void tesk_game_connection::socket_connect(int port)
     socket_disconnect(message.text());
     return;
   }
-  if (tesk_client_debug_log_level > 1)
-    tesk_client_debug_log_function("tesk_mw::socket_connect() - socket connect ok.\n");
+  tesk_log(TESK_LOG_DEBUG, "tesk_mw::socket_connect() - socket connect ok.\n");
   tell_trust_outcome();
 
   owner_.connection_reset_decoder();
@@ -132,15 +130,14 @@ void tesk_game_connection::socket_send_command(const char* line)
   int n = (int)strlen(line);
   int room = write_buffer_size - write_offset_;
   if (n >= room) {
-    if (tesk_client_debug_log_level > 1)
-      tesk_client_debug_log_function("Error in append_outgoing_string() - not enough space in outgoing buffer?\n");
+    tesk_log(TESK_LOG_DEBUG, "Error in append_outgoing_string() - not enough space in outgoing buffer?\n");
     n = room;
   }
   memcpy(write_buffer_ + write_offset_, line, n);
   write_offset_ += n;
   room = write_buffer_size - write_offset_;
-  if (room < 2 && tesk_client_debug_log_level > 1)
-    tesk_client_debug_log_function("Error in append_outgoing_string() - not enough space in outgoing buffer?\n");
+  if (room < 2)
+    tesk_log(TESK_LOG_DEBUG, "Error in append_outgoing_string() - not enough space in outgoing buffer?\n");
   if (room >= 1)
     write_buffer_[write_offset_++] = '\n';
 }
@@ -158,8 +155,7 @@ void tesk_game_connection::socket_handler()
     return;
   }
   if (!(status & TESK_SOCKET_CONNECTED)) {
-    if (tesk_client_debug_log_level > 0)
-      tesk_client_debug_log_function("tesk_mw::socket_handler() - abnormal connection failure?\n");
+    tesk_log(TESK_LOG_ERROR, "tesk_mw::socket_handler() - abnormal connection failure?\n");
     socket_disconnect("Connection to server lost.");
     return;
   }

@@ -1,5 +1,6 @@
 #include "client/output/ansi_display.h"
 
+#include "client/widgets/frame_hooks.h"
 #include "tesk_wx/font.h"
 
 #include <algorithm>

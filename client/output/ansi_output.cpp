@@ -13,12 +13,6 @@ namespace {
 // 1 while lines are being fed to a trigger hook: text written meanwhile is not fed again.
 int trigger_disable = 0;
 
-void log2(const char* format, int value)
-{
-  if (tesk_client_debug_log_level > 1)
-    tesk_client_debug_log_function(format, value);
-}
-
 tesk_color unpack(uint32_t rgb)
 {
   return tesk_color((int)(rgb >> 16) & 255, (int)(rgb >> 8) & 255, (int)rgb & 255);
@@ -137,7 +131,7 @@ void tesk_ansi_output::apply_value(int value)
       if (value >= 0x31 && value <= 0x37)
         color_code_ = value;
       else
-        log2("error in tesk_ansi_display::process_ansi_code() - bad value '%d'.\n", value);
+        tesk_log(TESK_LOG_DEBUG, "error in tesk_ansi_display::process_ansi_code() - bad value '%d'.\n", value);
       break;
   }
   process_ansi_color();
@@ -167,7 +161,7 @@ void tesk_ansi_output::process_ansi_color()
 {
   int group = ansi_color_group(color_code_);
   if (group < 0) {
-    log2("error in tesk_ansi_display::process_ansi_color() - bad color '%d'?\n", color_code_);
+    tesk_log(TESK_LOG_DEBUG, "error in tesk_ansi_display::process_ansi_color() - bad color '%d'?\n", color_code_);
     return;
   }
   int shade = (attribute_ & attribute_bold) ? 2 : (attribute_ & attribute_dim) ? 0 : 1;
@@ -291,8 +285,7 @@ void tesk_ansi_output::scrollbar_moved(int position)
 void tesk_ansi_output::resume_updates()
 {
   if (!suspended_) {
-    if (tesk_client_debug_log_level > 1)
-      tesk_client_debug_log_function("Error in tesk_ansi_display::resume_updates(), updates were not suspended?\n");
+    tesk_log(TESK_LOG_DEBUG, "Error in tesk_ansi_display::resume_updates(), updates were not suspended?\n");
     return;
   }
   suspended_ = 0;

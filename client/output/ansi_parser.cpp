@@ -70,8 +70,8 @@ void tesk_ansi_parser::feed(const char* data, int length, tesk_ansi_executor& ex
         csi_ = 1;
       } else if (c == 'c') {
         executor.ansi_reset_screen();
-      } else if (tesk_client_debug_log_level > 1) {
-        tesk_client_debug_log_function("process_ansi_code(1) - got unhandled code %d.\n", c);
+      } else {
+        tesk_log(TESK_LOG_DEBUG, "process_ansi_code(1) - got unhandled code %d.\n", c);
       }
       continue;
     }
@@ -83,8 +83,8 @@ void tesk_ansi_parser::feed(const char* data, int length, tesk_ansi_executor& ex
     state_ = text_state;
     if (c == 'm') {
       executor.ansi_sgr(param_);
-    } else if (tesk_client_debug_log_level > 1) {
-      tesk_client_debug_log_function("process_ansi_code(2) - ignoring unhandled code %d.\n", c);
+    } else {
+      tesk_log(TESK_LOG_DEBUG, "process_ansi_code(2) - ignoring unhandled code %d.\n", c);
     }
   }
   flush(executor);

@@ -8,12 +8,6 @@
 
 namespace {
 
-void log2(const char* text)
-{
-  if (tesk_client_debug_log_level > 1)
-    tesk_client_debug_log_function("%s", text);
-}
-
 // The duration word as a frame count of at least 1; 0 when it is not an integer.
 int read_duration(const char* word, int* frames)
 {
@@ -31,14 +25,14 @@ tesk_color GetColorFromHexString(const char* word)
   int digits[6];
   for (int i = 0; i < 6; i++) {
     if (!word || !word[i] || is_word_separator(word[i])) {
-      log2("tesk_textctrl::GetColorFromHexString() - string too short.\n");
+      tesk_log(TESK_LOG_DEBUG, "tesk_textctrl::GetColorFromHexString() - string too short.\n");
       return tesk_color();
     }
     digits[i] = tesk_hex_digit_value(word[i]);
   }
   for (int d : digits)
     if (d < 0) {
-      log2("tesk_textctrl::GetColorFromHexString() - string doesn't appear to be hex.\n");
+      tesk_log(TESK_LOG_DEBUG, "tesk_textctrl::GetColorFromHexString() - string doesn't appear to be hex.\n");
       return tesk_color();
     }
   return tesk_color(digits[0] * 16 + digits[1], digits[2] * 16 + digits[3], digits[4] * 16 + digits[5]);
@@ -57,7 +51,7 @@ int tesk_color_flash_list::parse(const char* args)
   const char* duration_word = next_arg(first_word);
   int frames = 0;
   if (!read_duration(duration_word, &frames)) {
-    log2("tesk_textctrl::parse_colorflash() - bad duration.\n");
+    tesk_log(TESK_LOG_DEBUG, "tesk_textctrl::parse_colorflash() - bad duration.\n");
     return 0;
   }
   flash f;
@@ -68,7 +62,7 @@ int tesk_color_flash_list::parse(const char* args)
   while (word && (int)f.segments.size() < max_segments) {
     const char* next_duration = next_arg(word);
     if (!read_duration(next_duration, &frames)) {
-      log2("tesk_textctrl::parse_colorflash() - bad subsequent duration.\n");
+      tesk_log(TESK_LOG_DEBUG, "tesk_textctrl::parse_colorflash() - bad subsequent duration.\n");
       break;
     }
     f.segments.push_back(segment{GetColorFromHexString(word), frames});

@@ -3,7 +3,7 @@
 // colour through a list of colours, a given number of frames each. Several flashes
 // combine channel by channel by the brightest value.
 
-#include "tesk_wx/color.h"
+#include "tesk_video/color.h"
 
 #include <deque>
 #include <vector>

@@ -117,8 +117,7 @@ const char* render_get_html_color(int color_code, int attribute)
   else if (color_code >= '1' && color_code <= '6')
     group = color_code - '0';
   else {
-    if (tesk_client_debug_log_level > 1)
-      tesk_client_debug_log_function("error in render_get_html_color() - bad color '%d'?\n", color_code);
+    tesk_log(TESK_LOG_DEBUG, "error in render_get_html_color() - bad color '%d'?\n", color_code);
     return "bogus";
   }
   int shade = (attribute & 4) ? 1 : (attribute & 8) ? 2 : 0;

@@ -4,7 +4,7 @@
 // lives in an append-only store; the text control may point into it while it is kept.
 
 #include "client/output/text_store.h"
-#include "tesk_wx/color.h"
+#include "tesk_video/color.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -6,7 +6,7 @@
 // No toolkit calls: widths come from a per-byte table.
 
 #include "client/output/text_store.h"
-#include "tesk_wx/color.h"
+#include "tesk_video/color.h"
 
 #include <cstdint>
 #include <deque>

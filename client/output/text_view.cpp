@@ -41,8 +41,7 @@ int tesk_text_view::line_height_ok(const char* where) const
 {
   if (line_height_ > 0)
     return 1;
-  if (tesk_client_debug_log_level > 1)
-    tesk_client_debug_log_function("Error in tesk_textctrl::%s(), font height %d.\n", where, line_height_);
+  tesk_log(TESK_LOG_DEBUG, "Error in tesk_textctrl::%s(), font height %d.\n", where, line_height_);
   return 0;
 }
 
@@ -248,9 +247,8 @@ std::string tesk_text_view::selection_text() const
   std::lock_guard<std::mutex> hold(lock_);
   std::string out;
   if (!lines_.line_exists(sel_start_line_) || !lines_.line_exists(sel_end_line_)) {
-    if (tesk_client_debug_log_level > 1)
-      tesk_client_debug_log_function("Error in copy_selection_to_clipboard(), line %d NULL.\n",
-                                     lines_.line_exists(sel_start_line_) ? sel_end_line_ : sel_start_line_);
+    tesk_log(TESK_LOG_DEBUG, "Error in copy_selection_to_clipboard(), line %d NULL.\n",
+                             lines_.line_exists(sel_start_line_) ? sel_end_line_ : sel_start_line_);
     return out;
   }
   if (sel_start_line_ == sel_end_line_) {
@@ -292,8 +290,8 @@ int tesk_text_view::url_clicked_on(int line, int offset)
   if (!url_hotlinking_)
     return 0;
   if (!lines_.line_exists(line)) {
-    if (line != 0 && tesk_client_debug_log_level > 1)
-      tesk_client_debug_log_function("Error in url_clicked_on(), null line %d.\n", line);
+    if (line != 0)
+      tesk_log(TESK_LOG_DEBUG, "Error in url_clicked_on(), null line %d.\n", line);
     return 0;
   }
   Buffer text;
@@ -406,8 +404,7 @@ void tesk_text_view::mouse_event(const tesk_text_mouse& mouse)
 
 void tesk_text_view::mouse_capture_lost()
 {
-  if (tesk_client_debug_log_level > 1)
-    tesk_client_debug_log_function("tesk_textctrl::mouse_event_handler()\n");
+  tesk_log(TESK_LOG_DEBUG, "tesk_textctrl::mouse_event_handler()\n");
   if (selection_active_) {
     normalise_selection();
     copy_if_changed();

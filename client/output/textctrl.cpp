@@ -1,7 +1,6 @@
 #include "client/output/textctrl.h"
 
 #include "client/widgets/clipboard.h"
-#include "client/frame/tesk_mw.h"
 #include "tesk_core/buffer.h"
 #include "tesk_socket/url_extract.h"
 #include "tesk_wx/font.h"
@@ -97,6 +96,6 @@ void tesk_textctrl::view_copy_text(const std::string& text)
 void tesk_textctrl::view_open_url(const char* url)
 {
   Buffer address;
-  if (main_window && tesk_url_for_browser(url, address))
-    main_window->open_url(address.text());
+  if (tesk_url_opener && tesk_url_for_browser(url, address))
+    tesk_url_opener(address.text());
 }

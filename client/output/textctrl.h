@@ -5,7 +5,7 @@
 // browser).
 
 #include "client/widgets/embedded_window.h"
-#include "client/frame/focus_transfer.h"
+#include "client/widgets/frame_hooks.h"
 #include "client/output/text_view.h"
 
 class tesk_textctrl : public tesk_embedded_window, private tesk_text_view_host

@@ -94,8 +94,7 @@ int tesk_output_routing::append(tesk_output_sink* popup)
 void tesk_output_routing::undivert()
 {
   if (current_ == &main_) {
-    if (tesk_client_debug_log_level > 1)
-      tesk_client_debug_log_function("Warning in tesk_output_routing::undivert(), no diversion open.\n");
+    tesk_log(TESK_LOG_DEBUG, "Warning in tesk_output_routing::undivert(), no diversion open.\n");
     return;
   }
   current_->refresh();
@@ -110,8 +109,7 @@ void tesk_output_routing::undivert()
 void tesk_output_routing::unappend()
 {
   if (current_ == &main_) {
-    if (tesk_client_debug_log_level > 1)
-      tesk_client_debug_log_function("Warning in tesk_output_routing::unappend(), no append open.\n");
+    tesk_log(TESK_LOG_DEBUG, "Warning in tesk_output_routing::unappend(), no append open.\n");
     return;
   }
   current_->refresh();

@@ -1,7 +1,5 @@
 #include "client/tags/panel_records.h"
 
-#include "tesk_wx/font.h"
-
 #include <cstring>
 
 namespace {
@@ -98,10 +96,10 @@ void tesk_popup_records::toggle_window(int k)
   p.shown = !p.shown;
 }
 
-void tesk_popup_records::change_font(const tesk_font* font)
+void tesk_popup_records::change_font_size(int points)
 {
-  if (font)
-    font_size = font->GetPointSize();
+  if (points > 0)
+    font_size = points;
 }
 
 void tesk_automap_record::map_data(const char* data, int length)

@@ -12,8 +12,6 @@
 #include <string>
 #include <vector>
 
-class tesk_font;
-
 // Server text kept as received (a popup's or the main output's stand-in).
 class tesk_kept_text : public tesk_output_sink
 {
@@ -134,8 +132,8 @@ public:
   // Shows or hides the k-th popup, counting from 1 with the newest first; nothing
   // when k is 0, negative or beyond the last.
   void toggle_window(int k);
-  // The font every popup display is to use (its size; null: unchanged).
-  void change_font(const tesk_font* font);
+  // The font size every popup display is to use (0 or less: unchanged).
+  void change_font_size(int points);
 
   int font_size = 0;           // of the last font given, 0 before
 

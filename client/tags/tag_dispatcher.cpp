@@ -13,22 +13,11 @@
 
 namespace {
 
-// Room for a tag name or a payload escaped for the log (at most four bytes each).
-constexpr int escaped_capacity = 4 * 200 + 1;
-
 const char* skip_separators(const char* p)
 {
   while (p && is_word_separator(*p))
     p++;
   return p;
-}
-
-void log_debug(const char* format, const char* text)
-{
-  if (tesk_client_debug_log_level <= 1)
-    return;
-  char escaped[escaped_capacity];
-  tesk_client_debug_log_function(format, tesk_log_escape(text ? text : "", escaped, sizeof escaped));
 }
 
 // The number at the start of the word p, when it fits the status range.
@@ -149,7 +138,7 @@ int tesk_tag_dispatcher::process_tagged_data(const char* name, const char* data,
   else if (numbered_tag(name, "b"))
     target_.buttons().setup_hint_button(name, data);
   else {
-    log_debug("Warning in tesk_mw::process_tagged_data(), no handler for tag '%s'.\n", name);
+    tesk_log(TESK_LOG_DEBUG, "Warning in tesk_mw::process_tagged_data(), no handler for tag '%s'.\n", tesk_escaped(name).text());
     return 0;
   }
   return 1;
@@ -202,7 +191,7 @@ void tesk_tag_dispatcher::display_hp(const char* data)
       return;
     int value = 0;
     if (!status_number(p, &value)) {
-      log_debug("Warning in tesk_mw::display_hp(), bad value in '%s'.\n", data);
+      tesk_log(TESK_LOG_DEBUG, "Warning in tesk_mw::display_hp(), bad value in '%s'.\n", tesk_escaped(data).text());
       return;
     }
     if (v.health[i] != value)
@@ -233,7 +222,7 @@ void tesk_tag_dispatcher::display_enemy_hp(const char* data)
 
   int health = 0;
   if (!status_number(p, &health)) {
-    log_debug("Warning in tesk_mw::display_enemy_hp(), bad value in '%s'.\n", data);
+    tesk_log(TESK_LOG_DEBUG, "Warning in tesk_mw::display_enemy_hp(), bad value in '%s'.\n", tesk_escaped(data).text());
     return;
   }
   const int health_changed = v.enemy_health != health;
@@ -260,7 +249,7 @@ void tesk_tag_dispatcher::display_xp_percentages(const char* data)
   const char* p = skip_separators(data);
   for (int i = 0; i < tesk_status_values::exp_count && p && *p; i++) {
     if (!status_number(p, &incoming[i])) {
-      log_debug("Warning in tesk_mw::display_xp_percentages(), bad value in '%s'.\n", data);
+      tesk_log(TESK_LOG_DEBUG, "Warning in tesk_mw::display_xp_percentages(), bad value in '%s'.\n", tesk_escaped(data).text());
       break;
     }
     p = next_arg(p);
@@ -299,14 +288,14 @@ void tesk_tag_dispatcher::directions(const char* data)
   else if (wordcmp(first, "off"))
     target_.direction_buttons().disable();
   else
-    log_debug("Warning in tesk_mw::process_tagged_data(), bad dirs string '%s'.\n", data);
+    tesk_log(TESK_LOG_DEBUG, "Warning in tesk_mw::process_tagged_data(), bad dirs string '%s'.\n", tesk_escaped(data).text());
 
   const char* code = next_arg(first);
   if (!code)
     return;
   const int exits = exit_code_bits(code);
   if (!exits && !(code[0] == 'A' && code[1] == 'A'))
-    log_debug("Warning in tesk_mw::process_tagged_data(), bad exit code in dirs string '%s'.\n", data);
+    tesk_log(TESK_LOG_DEBUG, "Warning in tesk_mw::process_tagged_data(), bad exit code in dirs string '%s'.\n", tesk_escaped(data).text());
   target_.direction_buttons().enable_exits(exits);
   target_.automap().set_exit_mask(exits);
 }
@@ -326,7 +315,7 @@ void tesk_tag_dispatcher::event(const char* data)
   } else if (!strcmp(data, "logoff")) {
     target_.set_login_state(3);
   } else {
-    log_debug("Warning in tesk_mw::process_tagged_data(), got unhandled event '%s'.\n", data);
+    tesk_log(TESK_LOG_DEBUG, "Warning in tesk_mw::process_tagged_data(), got unhandled event '%s'.\n", tesk_escaped(data).text());
   }
 }
 
@@ -334,7 +323,7 @@ void tesk_tag_dispatcher::ping_reply()
 {
   const int64_t sent = target_.ping_sent_time();
   if (sent <= 0) {
-    log_debug("Warning in tesk_mw::process_tagged_data(), %s without a ping outstanding, ignored.\n", "rvpong");
+    tesk_log(TESK_LOG_DEBUG, "Warning in tesk_mw::process_tagged_data(), rvpong without a ping outstanding, ignored.\n");
     return;
   }
   int64_t elapsed = clock_() - sent;

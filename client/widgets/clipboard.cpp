@@ -12,8 +12,7 @@ int set_clipboard_data(const wxString& text)
   wxLogNull quiet;
   wxString ascii = wx_utf8_buffer_print(text);
   if (!wxTheClipboard->Open()) {
-    if (tesk_client_debug_log_level > 0)
-      tesk_client_debug_log_function("Error in set_clipboard_data(), unable to open clipboard.\n");
+    tesk_log(TESK_LOG_ERROR, "Error in set_clipboard_data(), unable to open clipboard.\n");
     return 0;
   }
   int stored = wxTheClipboard->SetData(new wxTextDataObject(ascii)) ? 1 : 0;
@@ -33,8 +32,7 @@ int get_clipboard_data(wxString& text)
 {
   wxLogNull quiet;
   if (!wxTheClipboard->Open()) {
-    if (tesk_client_debug_log_level > 0)
-      tesk_client_debug_log_function("Error in get_clipboard_data(), unable to open clipboard.\n");
+    tesk_log(TESK_LOG_ERROR, "Error in get_clipboard_data(), unable to open clipboard.\n");
     return 0;
   }
   if (!wxTheClipboard->IsSupported(wxDF_UNICODETEXT) && !wxTheClipboard->IsSupported(wxDF_TEXT)) {

@@ -63,9 +63,8 @@ void tesk_embedded_window::make_bitmap(int width, int height)
 
 int tesk_embedded_window::animation_callback(int)
 {
-  if (tesk_client_debug_log_level > 0)
-    tesk_client_debug_log_function(
-        "Error in tesk_embedded_window::animation_callback(), this handler should never be called.\n");
+  tesk_log(TESK_LOG_ERROR, 
+                           "Error in tesk_embedded_window::animation_callback(), this handler should never be called.\n");
   return 0;
 }
 

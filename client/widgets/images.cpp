@@ -36,13 +36,12 @@ tesk_bitmap* tesk_decode_png(const unsigned char* bytes, unsigned int size, int 
     image.LoadFile(stream, wxBITMAP_TYPE_PNG);
   }
   if (!image.IsOk()) {
-    if (tesk_client_debug_log_level > 0)
-      tesk_client_debug_log_function("Error in construct_all_images(), image '%s' did not decode.\n", name);
+    tesk_log(TESK_LOG_ERROR, "Error in construct_all_images(), image '%s' did not decode.\n", name);
     return blank_image(width, height);
   }
-  if ((image.GetWidth() != width || image.GetHeight() != height) && tesk_client_debug_log_level > 1)
-    tesk_client_debug_log_function("Warning in construct_all_images(), image '%s' is %d x %d, not %d x %d.\n",
-                                   name, image.GetWidth(), image.GetHeight(), width, height);
+  if ((image.GetWidth() != width || image.GetHeight() != height))
+    tesk_log(TESK_LOG_DEBUG, "Warning in construct_all_images(), image '%s' is %d x %d, not %d x %d.\n",
+                             name, image.GetWidth(), image.GetHeight(), width, height);
   return new tesk_bitmap(image);
 }
 

@@ -168,8 +168,7 @@ void switch_button_theme(int number)
   current_button_theme = button_theme_for_number(number);
   if (current_button_theme)
     return;
-  if (tesk_client_debug_log_level > 1)
-    tesk_client_debug_log_function("Error in switch_button_theme() - null theme for index %d.\n", number);
+  tesk_log(TESK_LOG_DEBUG, "Error in switch_button_theme() - null theme for index %d.\n", number);
   current_button_theme = button_theme_blue;
 }
 
@@ -178,8 +177,7 @@ void switch_background_theme(int number)
   current_background_theme = background_theme_for_number(number);
   if (current_background_theme)
     return;
-  if (tesk_client_debug_log_level > 1)
-    tesk_client_debug_log_function("Error in switch_background_theme() - null theme for index %d.\n", number);
+  tesk_log(TESK_LOG_DEBUG, "Error in switch_background_theme() - null theme for index %d.\n", number);
   current_background_theme = background_theme_blue;
 }
 

@@ -2,7 +2,7 @@
 // Button and background themes: the colour records every themed panel, button and the
 // backdrop read through current_button_theme and current_background_theme.
 
-#include "tesk_wx/color.h"
+#include "tesk_video/color.h"
 
 // Slots of a button theme. After the two frame colours come eight states, each a triple
 // of frame, background and text.

@@ -7,7 +7,7 @@
 #include "tools/practice_server/wire.h"
 #include "tools/practice_server/world.h"
 
-#include "tesk_client_core/debug_log.h"
+#include "tesk_core/log_escape.h"
 #include "tesk_core/buffer.h"
 
 #include <cstring>

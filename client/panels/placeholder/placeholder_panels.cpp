@@ -1,6 +1,6 @@
 #include "client/panels/placeholder/placeholder_panels.h"
 
-#include "client/frame/focus_transfer.h"
+#include "client/widgets/frame_hooks.h"
 #include "client/config/rconfig.h"
 #include "client/layout/size_steps.h"
 #include "client/widgets/themes.h"

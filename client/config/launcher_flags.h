@@ -1,8 +1,6 @@
 #pragma once
 // The launcher's command-line flags: "-l <version>" and "-n" (old launcher).
 
-#include <wx/cmdargs.h>
-
 constexpr int max_bootloader_version = 256;
 
 // Version text handed over by the launcher (shown by the About box).
@@ -10,5 +8,3 @@ extern char bootloader_version[max_bootloader_version + 1];
 
 // Examines byte-string arguments in order, logging each and storing the version.
 void tesk_parse_launcher_flags(int argc, const char* const* argv);
-// Converts the toolkit's arguments to bytes and parses them.
-void tesk_read_launcher_flags(int argc, const wxCmdLineArgsArray& argv);

@@ -1,4 +1,4 @@
-#include "client/app/launcher_flags.h"
+#include "client/config/launcher_flags.h"
 
 #include <gtest/gtest.h>
 #include <cstring>
