@@ -1,7 +1,7 @@
 #include "tesk_core/words.h"
 
-#include "tesk_core/log_escape.h"
 #include "tesk_core/buffer.h"
+#include "tesk_core/log_escape.h"
 #include "tesk_core/notify.h"
 
 #include <climits>

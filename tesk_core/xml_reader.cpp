@@ -2,9 +2,9 @@
 
 #include "tesk_core/buffer.h"
 #include "tesk_core/hex_digit.h"
+#include "tesk_core/log_escape.h"
 #include "tesk_core/notify.h"
 #include "tesk_core/words.h"
-#include "tesk_core/log_escape.h"
 
 #include <cctype>
 #include <cstring>

@@ -1,10 +1,10 @@
 #include "client/app/gui_app.h"
 
 #include "client/app/font_settings.h"
-#include "client/widgets/images.h"
 #include "client/config/launcher_flags.h"
 #include "client/config/rconfig.h"
 #include "client/frame/tesk_mw.h"
+#include "client/widgets/images.h"
 #include "client/widgets/themes.h"
 #include "tesk_client_core/config_directory.h"
 #include "tesk_client_core/debug_log.h"

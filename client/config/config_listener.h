@@ -4,40 +4,7 @@
 // installs it with RConfig::set_listener once its menus and panels exist.
 // Before that (and in tests without a frame) setters only store their values.
 
-// Menu items whose check marks follow the settings.
-enum tesk_config_menu_item
-{
-  TESK_MENU_LAYOUT_EMBEDDED = 7,
-  TESK_MENU_LAYOUT_LEFT_TOP = 8,
-  TESK_MENU_LAYOUT_LEFT_BOTTOM = 9,
-  TESK_MENU_POPUP_BUTTONS = 10,
-  TESK_MENU_HINT_BUTTONS = 11,
-  TESK_MENU_DIRECTION_BUTTONS = 12,
-  TESK_MENU_FKEY_BUTTONS = 13,
-  TESK_MENU_STATUS_BAR = 14,
-  TESK_MENU_SKY_BAR = 15,
-  TESK_MENU_HP_BAR = 16,
-  TESK_MENU_EXP_BAR = 17,
-  TESK_MENU_ENEMY_HP_BAR = 18,
-  TESK_MENU_GROUP_OFF = 19,
-  TESK_MENU_GROUP_HORIZONTAL = 20,
-  TESK_MENU_GROUP_VERTICAL = 21,
-  TESK_MENU_GROUP_BAR_INVERT = 22,
-  TESK_MENU_CHANNEL_WINDOW = 23,
-  TESK_MENU_CHANNEL_DUPE = 24,
-  TESK_MENU_COLOR_FLASH = 25,
-  TESK_MENU_COMMAND_PUSHTHROUGH = 26,
-  TESK_MENU_COMMAND_SEPARATOR = 27,
-  TESK_MENU_LOCAL_ECHO = 28,
-  TESK_MENU_KEYPAD_WALKING = 29,
-  TESK_MENU_MAIN_SCROLLBAR = 30,
-  TESK_MENU_LOCKING_SCROLLBACK = 31,
-  TESK_MENU_URL_LINKING = 32,
-  TESK_MENU_COMPACT_FONT = 33,
-  TESK_MENU_SOUND = 34,
-  TESK_MENU_AUTOMAP_DISPLAY = 69,
-  TESK_MENU_AUTOMAP_DOCKED = 70,
-};
+#include "client/config/menu_ids.h"
 
 // Panels the store shows or hides.
 enum tesk_config_panel

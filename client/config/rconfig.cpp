@@ -1,5 +1,6 @@
 #include "client/config/rconfig.h"
 
+#include "client/layout/mw_layout.h"
 #include "tesk_client_core/config_directory.h"
 #include "tesk_client_core/debug_log.h"
 #include "tesk_core/atomic_file.h"
@@ -567,15 +568,15 @@ void RConfig::SavePopupData(const popup_data& data)
 int RConfig::button_theme_menu_item(int theme)
 {
   switch (theme) {
-    case 0: return 47;
-    case 1: return 51;
-    case 2: return 45;
-    case 40: return 46;
-    case 50: return 48;
-    case 60: return 49;
-    case 70: return 50;
-    case 80: return 52;
-    case 90: return 53;
+    case 0: return TESK_MENU_BUTTON_YELLOW;
+    case 1: return TESK_MENU_BUTTON_BLUE;
+    case 2: return TESK_MENU_BUTTON_RED;
+    case 40: return TESK_MENU_BUTTON_BROWN;
+    case 50: return TESK_MENU_BUTTON_YGREEN;
+    case 60: return TESK_MENU_BUTTON_GREEN;
+    case 70: return TESK_MENU_BUTTON_CYAN;
+    case 80: return TESK_MENU_BUTTON_PURPLE;
+    case 90: return TESK_MENU_BUTTON_GREY;
     default: return 0;
   }
 }
@@ -583,22 +584,23 @@ int RConfig::button_theme_menu_item(int theme)
 int RConfig::background_color_menu_item(int theme)
 {
   switch (theme) {
-    case 0: return 38;
-    case 1: return 42;
-    case 2: return 36;
-    case 40: return 37;
-    case 50: return 39;
-    case 60: return 40;
-    case 70: return 41;
-    case 80: return 43;
-    case 90: return 44;
+    case 0: return TESK_MENU_BACKGROUND_YELLOW;
+    case 1: return TESK_MENU_BACKGROUND_BLUE;
+    case 2: return TESK_MENU_BACKGROUND_RED;
+    case 40: return TESK_MENU_BACKGROUND_BROWN;
+    case 50: return TESK_MENU_BACKGROUND_YGREEN;
+    case 60: return TESK_MENU_BACKGROUND_GREEN;
+    case 70: return TESK_MENU_BACKGROUND_CYAN;
+    case 80: return TESK_MENU_BACKGROUND_PURPLE;
+    case 90: return TESK_MENU_BACKGROUND_GREY;
     default: return 0;
   }
 }
 
 int RConfig::background_style_menu_item(int style)
 {
-  static const int items[] = {54, 55, 56, 57, 59, 58};
+  static const int items[] = {TESK_MENU_STYLE_NONE,  TESK_MENU_STYLE_SOLID,   TESK_MENU_STYLE_MAZE1,
+                              TESK_MENU_STYLE_MAZE2, TESK_MENU_STYLE_BUBBLES, TESK_MENU_STYLE_MAZE3};
   return (style >= 0 && style <= 5) ? items[style] : 0;
 }
 
@@ -641,18 +643,18 @@ void show(int panel, int shown)
 
 int layout_menu_item(int layout)
 {
-  return layout == 2 ? TESK_MENU_LAYOUT_LEFT_BOTTOM
-         : layout == 1 ? TESK_MENU_LAYOUT_LEFT_TOP
-         : layout == 0 ? TESK_MENU_LAYOUT_EMBEDDED
-                       : 0;
+  return layout == TESK_LAYOUT_LEFT_BOTTOM ? TESK_MENU_LAYOUT_LEFT_BOTTOM
+         : layout == TESK_LAYOUT_LEFT_TOP  ? TESK_MENU_LAYOUT_LEFT_TOP
+         : layout == TESK_LAYOUT_EMBEDDED  ? TESK_MENU_LAYOUT_EMBEDDED
+                                           : 0;
 }
 
 int group_menu_item(int status)
 {
-  return status == 2 ? TESK_MENU_GROUP_HORIZONTAL
-         : status == 1 ? TESK_MENU_GROUP_VERTICAL
-         : status == 0 ? TESK_MENU_GROUP_OFF
-                       : 0;
+  return status == TESK_GROUP_HORIZONTAL ? TESK_MENU_GROUP_HORIZONTAL
+         : status == TESK_GROUP_VERTICAL   ? TESK_MENU_GROUP_VERTICAL
+         : status == TESK_GROUP_OFF        ? TESK_MENU_GROUP_OFF
+                                           : 0;
 }
 
 // The status display is shown while any of its three parts is wanted.

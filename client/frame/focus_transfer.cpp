@@ -1,7 +1,7 @@
 #include "client/frame/focus_transfer.h"
 
-#include "client/input/input_window.h"
 #include "client/frame/tesk_mw.h"
+#include "client/input/input_window.h"
 #include "tesk_client_core/debug_log.h"
 
 #include <wx/toplevel.h>

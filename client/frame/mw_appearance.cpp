@@ -1,10 +1,10 @@
 #include "client/frame/mw_appearance.h"
 
-#include "client/input/input_window.h"
-#include "client/output/main_output_window.h"
 #include "client/config/rconfig.h"
-#include "client/layout/size_steps.h"
 #include "client/frame/tesk_mw.h"
+#include "client/input/input_window.h"
+#include "client/layout/size_steps.h"
+#include "client/output/main_output_window.h"
 #include "client/widgets/themes.h"
 #include "tesk_wx/font.h"
 

@@ -1,11 +1,11 @@
 #include "client/frame/mw_command_path.h"
 
-#include "client/widgets/clipboard.h"
-#include "client/input/input_window.h"
 #include "client/config/launcher_flags.h"
-#include "client/output/main_output_window.h"
 #include "client/config/rconfig.h"
 #include "client/frame/tesk_mw.h"
+#include "client/input/input_window.h"
+#include "client/output/main_output_window.h"
+#include "client/widgets/clipboard.h"
 #include "tesk_client_core/config_directory.h"
 #include "tesk_wx/font.h"
 

@@ -1,7 +1,8 @@
 #include "client/frame/mw_config_listener.h"
 
-#include "client/output/main_output_window.h"
 #include "client/frame/tesk_mw.h"
+#include "client/output/main_output_window.h"
+#include "client/protocol/login_state.h"
 #include "tesk_client_core/debug_log.h"
 
 tesk_mw_config_listener::tesk_mw_config_listener(tesk_mw& frame) : frame_(frame)
@@ -20,7 +21,7 @@ void tesk_mw_config_listener::set_config_update_pending()
 
 int tesk_mw_config_listener::is_logged_in()
 {
-  return frame_.login_state == 2;
+  return frame_.login_state == TESK_LOGIN_PLAYING;
 }
 
 void tesk_mw_config_listener::relayout()
@@ -38,7 +39,7 @@ void tesk_mw_config_listener::show_panel(int panel, int shown)
     case TESK_PANEL_STATUS_DISPLAY: p.status_display_window()->show_panel(shown); break;
     case TESK_PANEL_GROUP_DISPLAY: p.group_display_window()->Show(shown != 0); break;
     // The layout shows the channel window only while playing; it runs next.
-    case TESK_PANEL_CHANNEL_WINDOW: p.channel_window()->Show(shown && frame_.login_state == 2); break;
+    case TESK_PANEL_CHANNEL_WINDOW: p.channel_window()->Show(shown && frame_.login_state == TESK_LOGIN_PLAYING); break;
     default:
       tesk_log(TESK_LOG_DEBUG, "Error in tesk_mw_config_listener::show_panel(), unknown panel %d.\n", panel);
       break;

@@ -105,7 +105,7 @@ void tesk_mw_panels::apply(const tesk_layout& l, const tesk_layout_settings& s)
   buttons_.popup_bar->Show(l.popup_buttons_shown != 0);
   place(buttons_.popup_bar, l.popup_buttons);
 
-  group_display_->dock_mode = (s.layout == 1 || s.layout == 2) ? 1 : 2;
+  group_display_->dock_mode = tesk_layout_has_left_column(s.layout) ? 1 : 2;
   if (l.group_display.placed) {
     place(group_display_, l.group_display);
     group_display_->repaint();
@@ -132,7 +132,7 @@ void tesk_mw_panels::apply(const tesk_layout& l, const tesk_layout_settings& s)
 
   // Until the output display holds them, the docked automap and group display
   // of the embedded layout sit in the output's top-right corner.
-  if (s.layout != 1 && s.layout != 2) {
+  if (!tesk_layout_has_left_column(s.layout)) {
     const tesk_rect& out = l.main_output.rect;
     if (s.automap_docked)
       automap_->SetSize(out.x + out.width - automap_->get_x_size() - tesk_layout::margin, out.y + tesk_layout::margin,

@@ -4,8 +4,8 @@
 // dispatches tags to them. The frame answers through tesk_panel_host.
 
 #include "client/layout/mw_layout.h"
-#include "client/tags/output_routing.h"
 #include "client/panels/placeholder/placeholder_panels.h"
+#include "client/tags/output_routing.h"
 #include "client/tags/tag_dispatcher.h"
 #include "client/tags/tag_target.h"
 

@@ -1,11 +1,12 @@
 #include "client/frame/mw_view_controls.h"
 
 #include "client/config/config_listener.h"
-#include "client/input/input_window.h"
-#include "client/output/main_output_window.h"
 #include "client/config/rconfig.h"
-#include "client/layout/size_steps.h"
 #include "client/frame/tesk_mw.h"
+#include "client/input/input_window.h"
+#include "client/layout/size_steps.h"
+#include "client/output/main_output_window.h"
+#include "client/protocol/login_state.h"
 
 tesk_mw_view_controls::tesk_mw_view_controls(tesk_mw& frame) : frame_(frame)
 {
@@ -137,7 +138,7 @@ void tesk_mw_view_controls::toggle_automap_display()
 
 void tesk_mw_view_controls::toggle_popup_window(int number)
 {
-  if (frame_.login_state != 2)
+  if (frame_.login_state != TESK_LOGIN_PLAYING)
     return;
   frame_.panels().button_windows().popups.toggle_window(number);
 }

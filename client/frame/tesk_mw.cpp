@@ -1,12 +1,14 @@
 #include "client/frame/tesk_mw.h"
 
-#include "client/widgets/embedded_window.h"
-#include "client/frame/focus_transfer.h"
-#include "client/widgets/frame_hooks.h"
-#include "client/input/input_window.h"
-#include "client/output/main_output_window.h"
 #include "client/config/rconfig.h"
+#include "client/frame/focus_transfer.h"
+#include "client/input/input_window.h"
 #include "client/net/server_address.h"
+#include "client/output/main_output_window.h"
+#include "client/protocol/login_state.h"
+#include "client/protocol/sgr_codes.h"
+#include "client/widgets/embedded_window.h"
+#include "client/widgets/frame_hooks.h"
 #include "tesk_client_core/config_directory.h"
 #include "tesk_client_core/debug_log.h"
 #include "tesk_core/browser.h"
@@ -154,7 +156,7 @@ void tesk_mw::count_down_shutdown()
 
 void tesk_mw::PingTimer(wxTimerEvent&)
 {
-  if (login_state != 2)
+  if (login_state != TESK_LOGIN_PLAYING)
     return;
   send_ping();
 }
@@ -389,23 +391,23 @@ void tesk_mw::connection_established()
 
 void tesk_mw::connection_lost(const char* message)
 {
-  login_state = 0;
+  login_state = TESK_LOGIN_NONE;
   ping_sent_time = 0;
   SetTitle(frame_title);
   swap_history(0);
   // A password prompt cut off by the disconnect must not hide the next "connect".
   enable_local_echo();
-  main_output->set_color(0, 55);
+  main_output->set_color(TESK_SGR_NORMAL, TESK_SGR_WHITE);
   display_write("\n\n");
   display_write(message);
   display_write("\n\nTo log in again, type '");
-  main_output->set_color(1, 51);
+  main_output->set_color(TESK_SGR_BRIGHT, TESK_SGR_YELLOW);
   display_write("connect");
-  main_output->set_color(0, 55);
+  main_output->set_color(TESK_SGR_NORMAL, TESK_SGR_WHITE);
   display_write("' or use the ");
-  main_output->set_color(1, 51);
+  main_output->set_color(TESK_SGR_BRIGHT, TESK_SGR_YELLOW);
   display_write("File / Connect");
-  main_output->set_color(0, 55);
+  main_output->set_color(TESK_SGR_NORMAL, TESK_SGR_WHITE);
   display_write(" menu option.\n\n");
   main_output->refresh_text();
   panels_->reset();

@@ -2,16 +2,18 @@
 // The main frame: owner of every window and of the game connection, driven by a
 // 20-ms tick that pumps the connection and runs pending work.
 
+#include "client/config/menu_ids.h"
+#include "client/decoder/stream_decoder.h"
 #include "client/frame/backdrop.h"
-#include "client/output/display_sink.h"
-#include "client/net/game_connection.h"
 #include "client/frame/menu_checks.h"
 #include "client/frame/mw_appearance.h"
 #include "client/frame/mw_command_path.h"
 #include "client/frame/mw_config_listener.h"
 #include "client/frame/mw_panels.h"
 #include "client/frame/mw_view_controls.h"
-#include "client/decoder/stream_decoder.h"
+#include "client/net/game_connection.h"
+#include "client/protocol/login_state.h"
+#include "client/output/display_sink.h"
 #include "tesk_core/buffer.h"
 
 #include <wx/frame.h>
@@ -30,9 +32,9 @@ class tesk_mw : public wxFrame,
                private tesk_panel_host
 {
 public:
-  static constexpr int tick_timer_id = 112;
-  static constexpr int save_timer_id = 114;
-  static constexpr int ping_timer_id = 113;
+  static constexpr int tick_timer_id = TESK_TIMER_TICK;
+  static constexpr int save_timer_id = TESK_TIMER_SAVE;
+  static constexpr int ping_timer_id = TESK_TIMER_PING;
   static constexpr int tick_ms = 20;
   static constexpr int ping_interval_ms = 15000;
   static constexpr int save_interval_ms = 300000;
@@ -136,7 +138,7 @@ public:
 
   int shutdown_countdown = 0;
   int config_update_pending = 0;
-  int login_state = 0;              // 0 not logged in, 1 creating a character, 2 playing, 3 logging off
+  int login_state = TESK_LOGIN_NONE;   // a tesk_login_state
   int64_t ping_sent_time = 0;       // monotonic microseconds of the last keep-alive, 0 when none is out
   Buffer pending_message;
   int pending_message_flag = 0;

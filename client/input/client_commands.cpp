@@ -1,6 +1,8 @@
 #include "client/input/client_commands.h"
 
 #include "client/config/rconfig.h"
+#include "client/protocol/login_state.h"
+#include "client/protocol/sgr_codes.h"
 #include "tesk_client_core/debug_log.h"
 #include "tesk_core/buffer.h"
 #include "tesk_core/words.h"
@@ -10,10 +12,6 @@
 namespace {
 
 constexpr int exact = -1;             // a minimum that asks for the whole word (wordcmp)
-constexpr int bright = 1;
-constexpr int normal = 0;
-constexpr int yellow = 51;
-constexpr int white = 55;
 constexpr char break_byte[] = "\x03";
 constexpr char abort_byte[] = "\x1a";
 constexpr const char* echo_rule =
@@ -151,14 +149,14 @@ void tesk_client_commands::echo_line(const char* line)
   host_.display_write("\n");
   if (separator)
     host_.display_write("\n");
-  host_.set_color(bright, yellow);
+  host_.set_color(TESK_SGR_BRIGHT, TESK_SGR_YELLOW);
   host_.display_write(">");
   host_.display_reset_colors();
   host_.display_write(line);
-  host_.set_color(bright, yellow);
+  host_.set_color(TESK_SGR_BRIGHT, TESK_SGR_YELLOW);
   host_.display_write("<");
   if (separator) {
-    host_.set_color(bright, white);
+    host_.set_color(TESK_SGR_BRIGHT, TESK_SGR_WHITE);
     host_.display_write(echo_rule);
   }
   host_.display_reset_colors();
@@ -168,7 +166,7 @@ void tesk_client_commands::echo_line(const char* line)
 int tesk_client_commands::run_client_command(const char* line, int source)
 {
   for (const command& c : commands_) {
-    if (c.only_while_playing && host_.login_state() != 2)
+    if (c.only_while_playing && host_.login_state() != TESK_LOGIN_PLAYING)
       continue;
     if (!matches(line, c.word, c.minimum))
       continue;
@@ -265,9 +263,9 @@ void tesk_client_commands::send_command_help()
 
 void tesk_client_commands::write_separator()
 {
-  host_.set_color(bright, yellow);
+  host_.set_color(TESK_SGR_BRIGHT, TESK_SGR_YELLOW);
   host_.display_write(menu_separator);
-  host_.set_color(normal, white);
+  host_.set_color(TESK_SGR_NORMAL, TESK_SGR_WHITE);
 }
 
 void tesk_client_commands::send_keyboard_help()
@@ -277,7 +275,7 @@ void tesk_client_commands::send_keyboard_help()
   write_separator();
   for (const char* text : keyboard_help_lines)
     host_.display_write(text);
-  if (host_.login_state() == 2)
+  if (host_.login_state() == TESK_LOGIN_PLAYING)
     host_.display_write("\nF1-F12            - trigger aliases 'f01' through 'f12'");
   host_.display_write("\nUp/Down           - look through previous commands");
   write_separator();
@@ -303,7 +301,7 @@ void tesk_client_commands::send_version()
   host_.display_write("\n");
   write_separator();
   host_.display_write("\n");
-  if (host_.connection_is_up() && host_.login_state() == 2)
+  if (host_.connection_is_up() && host_.login_state() == TESK_LOGIN_PLAYING)
     host_.socket_send_command("version");
   else
     host_.display_write("\nUnable to retrieve server version.");

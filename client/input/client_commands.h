@@ -20,7 +20,7 @@ public:
 
   // Connection.
   virtual int connection_is_up() = 0;                       // the socket's connected bit
-  virtual int login_state() = 0;                            // 2 while playing
+  virtual int login_state() = 0;                            // a tesk_login_state
   virtual void socket_send_command(const char* line) = 0;   // queues line + line feed
   virtual void socket_connect(int port) = 0;                // port <= 0: the default
   virtual void socket_disconnect(const char* message) = 0;

@@ -4,8 +4,8 @@
 // the line from it. Hidden input is drawn grey on grey and never exported to
 // the system's selection.
 
-#include "client/widgets/embedded_window.h"
 #include "client/input/line_edit.h"
+#include "client/widgets/embedded_window.h"
 
 class wxKeyEvent;
 class wxMouseEvent;

@@ -1,9 +1,10 @@
 #include "client/input/line_edit.h"
 
 #include "client/config/rconfig.h"
+#include "client/protocol/login_state.h"
 #include "tesk_client_core/debug_log.h"
-#include "tesk_wx/wx_utf8_print.h"
 #include "tesk_core/buffer.h"
+#include "tesk_wx/wx_utf8_print.h"
 
 #include <wx/defs.h>
 
@@ -369,7 +370,7 @@ void tesk_line_edit::progressive_escape()
 
 int tesk_line_edit::process_function_key_press(int code, int modifiers)
 {
-  if (!is_function_key(code) || host_.login_state() != 2)
+  if (!is_function_key(code) || host_.login_state() != TESK_LOGIN_PLAYING)
     return 0;
   // GTK reports Meta together with Alt; only Meta on its own stands for Command.
   int alt = (modifiers & TESK_KEY_ALT) != 0;
@@ -621,7 +622,7 @@ void tesk_line_edit::handle_line_input()
   if (line.length() > 0)
     history_store(line.text());
   // A hidden password never stays in the field, not even selected for push-through.
-  if (host_.login_state() == 2 && RConfig::GetCommandPushthrough() && !echo_disabled_) {
+  if (host_.login_state() == TESK_LOGIN_PLAYING && RConfig::GetCommandPushthrough() && !echo_disabled_) {
     text_.assign(line.text(), line.length());
     select_all();
   } else {

@@ -53,7 +53,7 @@ public:
   virtual void toggle_popup_window(int number) = 0;             // 1..10
   virtual void display_set_default_colors() = 0;
   virtual void display_write(const char* text) = 0;
-  virtual int login_state() = 0;                                // 2 while playing
+  virtual int login_state() = 0;                                // a tesk_login_state
   // The clipboard as plain ASCII text; get answers 0 when it holds no text.
   virtual void set_clipboard_text(const char* text) = 0;
   virtual int get_clipboard_text(std::string& text) = 0;

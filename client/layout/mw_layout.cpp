@@ -1,4 +1,5 @@
 #include "client/layout/mw_layout.h"
+#include "client/protocol/login_state.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -38,7 +39,7 @@ void place_left_column(tesk_layout& out, int height, const tesk_layout_settings&
   const int docked_map = s.automap_docked && s.automap_enabled;
   const int gap = tesk_layout::automap_group_gap;
 
-  if (s.layout == 1) {
+  if (s.layout == TESK_LAYOUT_LEFT_TOP) {
     if (docked_map) {
       out.automap = place(m, m, ax, ay);
       if (s.group_status)
@@ -98,7 +99,7 @@ tesk_layout tesk_compute_layout(int width, int height, const tesk_layout_setting
   }
 
   const int bottom_bar = s.fkey_buttons || s.popup_display;
-  if (s.layout == 1 || s.layout == 2)
+  if (tesk_layout_has_left_column(s.layout))
     place_left_column(out, h, s, sizes, bottom_bar);
 
   const int left = out.left;
@@ -139,7 +140,7 @@ tesk_layout tesk_compute_layout(int width, int height, const tesk_layout_setting
   }
 
   int channel_height = 0;
-  if (login_state == 2 && s.channel_window) {
+  if (login_state == TESK_LOGIN_PLAYING && s.channel_window) {
     out.channel_window_shown = 1;
     const int percent = std::min(std::max(s.channel_height, 0), max_percent);
     channel_height = std::max((int)((int64_t)bottom * percent / max_percent), 1);

@@ -19,13 +19,35 @@ struct tesk_layout_place
   tesk_rect rect;
 };
 
+// The three arrangements of the frame (the stored layout setting).
+enum tesk_layout_kind
+{
+  TESK_LAYOUT_EMBEDDED = 0,      // panels inside the main output
+  TESK_LAYOUT_LEFT_TOP = 1,      // panels in a left column, status display on top
+  TESK_LAYOUT_LEFT_BOTTOM = 2,   // panels in a left column, status display below
+};
+
+// 1 for the two layouts that put the panels in a left column.
+inline int tesk_layout_has_left_column(int layout)
+{
+  return layout == TESK_LAYOUT_LEFT_TOP || layout == TESK_LAYOUT_LEFT_BOTTOM;
+}
+
+// How the group display is shown (the stored group status setting).
+enum tesk_group_status
+{
+  TESK_GROUP_OFF = 0,
+  TESK_GROUP_VERTICAL = 1,
+  TESK_GROUP_HORIZONTAL = 2,
+};
+
 // The settings that decide the layout (the configuration store's values).
 struct tesk_layout_settings
 {
-  int layout = 0;              // 0 embedded, 1 left top, 2 left bottom
+  int layout = TESK_LAYOUT_EMBEDDED;
   int automap_enabled = 0;
   int automap_docked = 0;
-  int group_status = 0;        // 0 off, 1 vertical, 2 horizontal
+  int group_status = TESK_GROUP_OFF;
   int direction_buttons = 0;
   int hint_buttons = 0;
   int fkey_buttons = 0;

@@ -5,8 +5,8 @@
 // and wheel events into scrolling.
 
 #include "client/output/ansi_output.h"
-#include "client/widgets/embedded_window.h"
 #include "client/output/textctrl.h"
+#include "client/widgets/embedded_window.h"
 
 #include <wx/scrolbar.h>
 

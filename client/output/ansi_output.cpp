@@ -1,6 +1,7 @@
 #include "client/output/ansi_output.h"
 
 #include "client/output/ansi_palette.h"
+#include "client/protocol/sgr_codes.h"
 #include "tesk_client_core/debug_log.h"
 
 #include <algorithm>
@@ -146,9 +147,9 @@ void tesk_ansi_output::set_color(int code1, int code2)
 void tesk_ansi_output::reset_colors()
 {
   attribute_ = 0;
-  color_code_ = 51;
+  color_code_ = TESK_SGR_YELLOW;
   process_ansi_color();
-  color_code_ = 55;
+  color_code_ = TESK_SGR_WHITE;
   process_ansi_color();
 }
 

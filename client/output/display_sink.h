@@ -3,8 +3,8 @@
 // server text routing.
 
 #include "client/output/ansi_display.h"
-#include "client/tags/output_sink.h"
 #include "client/output/textctrl.h"
+#include "client/tags/output_sink.h"
 
 class tesk_display_sink : public tesk_output_sink
 {

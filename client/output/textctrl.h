@@ -4,9 +4,9 @@
 // animation events and carries out its requests (repaint, mouse capture, clipboard,
 // browser).
 
+#include "client/output/text_view.h"
 #include "client/widgets/embedded_window.h"
 #include "client/widgets/frame_hooks.h"
-#include "client/output/text_view.h"
 
 class tesk_textctrl : public tesk_embedded_window, private tesk_text_view_host
 {

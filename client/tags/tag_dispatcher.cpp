@@ -1,7 +1,8 @@
 #include "client/tags/tag_dispatcher.h"
 
-#include "client/tags/output_sink.h"
 #include "client/config/rconfig.h"
+#include "client/protocol/login_state.h"
+#include "client/tags/output_sink.h"
 #include "tesk_client_core/debug_log.h"
 #include "tesk_core/buffer.h"
 #include "tesk_core/tesk_time.h"
@@ -161,7 +162,7 @@ void tesk_tag_dispatcher::login(const char* data)
     target_.use_player_config(name);
   }
 
-  target_.set_login_state(2);
+  target_.set_login_state(TESK_LOGIN_PLAYING);
   target_.swap_history(2);
   target_.enable_automap();
   target_.buttons().enable_fkey_buttons(1);
@@ -311,9 +312,9 @@ void tesk_tag_dispatcher::event(const char* data)
   } else if (!strcmp(data, "rvpong")) {
     ping_reply();
   } else if (!strcmp(data, "newcreate")) {
-    target_.set_login_state(1);
+    target_.set_login_state(TESK_LOGIN_CREATING);
   } else if (!strcmp(data, "logoff")) {
-    target_.set_login_state(3);
+    target_.set_login_state(TESK_LOGIN_LOGGING_OFF);
   } else {
     tesk_log(TESK_LOG_DEBUG, "Warning in tesk_mw::process_tagged_data(), got unhandled event '%s'.\n", tesk_escaped(data).text());
   }

@@ -1,5 +1,5 @@
-#include "tesk_client_core/config_directory.h"
 #include "support/temp_dir.h"
+#include "tesk_client_core/config_directory.h"
 
 #include <gtest/gtest.h>
 #include <cstdlib>

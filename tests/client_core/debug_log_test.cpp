@@ -1,5 +1,5 @@
-#include "tesk_client_core/debug_log.h"
 #include "support/temp_dir.h"
+#include "tesk_client_core/debug_log.h"
 
 #include <gtest/gtest.h>
 #include <csignal>

@@ -1,7 +1,7 @@
 #include "client/config/character_config.h"
+#include "support/config_home.h"
 #include "tesk_core/xml_reader.h"
 #include "tesk_core/xml_writer.h"
-#include "support/config_home.h"
 
 #include <gtest/gtest.h>
 #include <cstdio>

@@ -1,9 +1,9 @@
 #include "client/config/rconfig.h"
-#include "tesk_client_core/config_directory.h"
-#include "tesk_core/random.h"
 #include "support/config_home.h"
 #include "support/file_size_limit.h"
 #include "support/log_capture.h"
+#include "tesk_client_core/config_directory.h"
+#include "tesk_core/random.h"
 
 #include <gtest/gtest.h>
 #include <cstdlib>

@@ -1,7 +1,7 @@
-#include "tesk_core/atomic_file.h"
-#include "tesk_core/file_backup.h"
 #include "support/file_size_limit.h"
 #include "support/temp_dir.h"
+#include "tesk_core/atomic_file.h"
+#include "tesk_core/file_backup.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>

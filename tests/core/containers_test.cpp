@@ -1,7 +1,7 @@
+#include "support/log_capture.h"
 #include "tesk_core/memory_pool.h"
 #include "tesk_core/pointer_array.h"
 #include "tesk_core/pointer_hash_table.h"
-#include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 

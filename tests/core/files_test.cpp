@@ -1,6 +1,6 @@
+#include "support/temp_dir.h"
 #include "tesk_core/buffer.h"
 #include "tesk_core/files.h"
-#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

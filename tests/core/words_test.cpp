@@ -1,5 +1,5 @@
-#include "tesk_core/words.h"
 #include "support/log_capture.h"
+#include "tesk_core/words.h"
 
 #include <gtest/gtest.h>
 

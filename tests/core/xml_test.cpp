@@ -1,7 +1,7 @@
-#include "tesk_core/xml_reader.h"
-#include "tesk_core/xml_writer.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
+#include "tesk_core/xml_reader.h"
+#include "tesk_core/xml_writer.h"
 
 #include <gtest/gtest.h>
 #include <cstdlib>

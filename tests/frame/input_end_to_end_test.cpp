@@ -1,9 +1,9 @@
 // The main frame against the practice server: keys go into the real input window
 // as toolkit key events and the lines reach the server through the command path.
-#include "client/input/input_window.h"
-#include "client/output/main_output_window.h"
 #include "client/config/rconfig.h"
 #include "client/frame/tesk_mw.h"
+#include "client/input/input_window.h"
+#include "client/output/main_output_window.h"
 #include "support/config_home.h"
 #include "support/log_capture.h"
 #include "support/poll_until.h"

@@ -1,5 +1,5 @@
-#include "client/frame/mw_panels.h"
 #include "client/config/rconfig.h"
+#include "client/frame/mw_panels.h"
 #include "support/config_home.h"
 
 #include <gtest/gtest.h>

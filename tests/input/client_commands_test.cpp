@@ -1,5 +1,5 @@
-#include "client/input/client_commands.h"
 #include "client/config/rconfig.h"
+#include "client/input/client_commands.h"
 #include "support/config_home.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"

@@ -1,5 +1,5 @@
-#include "client/input/line_edit.h"
 #include "client/config/rconfig.h"
+#include "client/input/line_edit.h"
 #include "support/config_home.h"
 #include "support/log_capture.h"
 

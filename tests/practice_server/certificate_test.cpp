@@ -1,7 +1,7 @@
 #include "tools/practice_server/certificate.h"
 
-#include "tesk_core/buffer.h"
 #include "support/temp_dir.h"
+#include "tesk_core/buffer.h"
 
 #include <gtest/gtest.h>
 #include <openssl/ec.h>

@@ -1,7 +1,7 @@
-#include "tesk_socket/http_downloader.h"
 #include "support/nginx_server.h"
 #include "support/scripted_http_server.h"
 #include "support/temp_dir.h"
+#include "tesk_socket/http_downloader.h"
 
 #include <gtest/gtest.h>
 #include <random>

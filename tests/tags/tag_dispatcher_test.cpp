@@ -1,5 +1,5 @@
-#include "client/tags/output_routing.h"
 #include "client/decoder/stream_decoder.h"
+#include "client/tags/output_routing.h"
 #include "client/tags/panel_records.h"
 #include "client/tags/tag_dispatcher.h"
 #include "support/log_capture.h"

@@ -1,7 +1,7 @@
-#include "tesk_updater/file_manifest.h"
-#include "tesk_updater/manifest_name.h"
 #include "support/temp_dir.h"
 #include "tesk_core/files.h"
+#include "tesk_updater/file_manifest.h"
+#include "tesk_updater/manifest_name.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,8 +1,8 @@
+#include "support/nginx_server.h"
+#include "support/temp_dir.h"
+#include "tesk_core/files.h"
 #include "tesk_updater/file_updater.h"
 #include "tesk_updater/soundpack_update.h"
-#include "support/nginx_server.h"
-#include "tesk_core/files.h"
-#include "support/temp_dir.h"
 #include "updater/gzip_for_tests.h"
 
 #include <csignal>

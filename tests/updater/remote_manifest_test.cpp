@@ -1,5 +1,5 @@
-#include "tesk_updater/remote_manifest.h"
 #include "support/scripted_http_server.h"
+#include "tesk_updater/remote_manifest.h"
 #include "updater/gzip_for_tests.h"
 
 #include <gtest/gtest.h>

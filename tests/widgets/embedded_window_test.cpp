@@ -1,7 +1,7 @@
 #include "client/widgets/embedded_window.h"
 #include "client/widgets/transparent_window.h"
-#include "tesk_video/colors.h"
 #include "support/log_capture.h"
+#include "tesk_video/colors.h"
 
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>

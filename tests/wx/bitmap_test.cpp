@@ -1,6 +1,6 @@
+#include "support/log_capture.h"
 #include "tesk_video/colors.h"
 #include "tesk_wx/bitmap.h"
-#include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>

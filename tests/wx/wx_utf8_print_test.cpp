@@ -1,5 +1,5 @@
-#include "tesk_wx/wx_utf8_print.h"
 #include "tesk_core/buffer.h"
+#include "tesk_wx/wx_utf8_print.h"
 
 #include <gtest/gtest.h>
 

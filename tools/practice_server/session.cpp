@@ -7,8 +7,8 @@
 #include "tools/practice_server/wire.h"
 #include "tools/practice_server/world.h"
 
-#include "tesk_core/log_escape.h"
 #include "tesk_core/buffer.h"
+#include "tesk_core/log_escape.h"
 
 #include <cstring>
 #include <strings.h>

@@ -1,8 +1,8 @@
 #include "client/panels/placeholder/placeholder_panels.h"
 
-#include "client/widgets/frame_hooks.h"
 #include "client/config/rconfig.h"
 #include "client/layout/size_steps.h"
+#include "client/widgets/frame_hooks.h"
 #include "client/widgets/themes.h"
 #include "tesk_video/colors.h"
 #include "tesk_wx/font.h"

@@ -3,8 +3,8 @@
 // window of the size and place the layout gives it, and keeps what the tags
 // give it in its record (panel_records.h), so nothing is lost meanwhile.
 
-#include "client/widgets/embedded_window.h"
 #include "client/tags/panel_records.h"
+#include "client/widgets/embedded_window.h"
 
 class tesk_font;
 class wxFocusEvent;
