@@ -339,7 +339,8 @@ character_config* RConfig::add(const character_config& config)
 {
   character_config* existing = get_only(config.name);
   if (existing) {
-    tesk_log(TESK_LOG_VERBOSE, "RConfig::add(), replacing config for %s.\n", tesk_escaped(config.name).text());
+    tesk_log(TESK_LOG_VERBOSE, "RConfig::add(), replacing config for %s.\n",
+             tesk_escaped(config.name).text());
     *existing = config;
     return existing;
   }
@@ -375,7 +376,8 @@ character_config* RConfig::get_or_load(const char* name)
   if (file) {
     old_style = 1;
     path.append(old_path.text());
-    tesk_log(TESK_LOG_ERROR, "RConfig::get_or_load() - got old style per-char config file '%s'.\n", path.text());
+    tesk_log(TESK_LOG_ERROR, "RConfig::get_or_load() - got old style per-char config file '%s'.\n",
+             path.text());
   } else if (character_config_file_path(name, 0, path)) {
     file = fopen(path.text(), "rb");
   }

@@ -132,7 +132,8 @@ void tesk_ansi_output::apply_value(int value)
       if (value >= 0x31 && value <= 0x37)
         color_code_ = value;
       else
-        tesk_log(TESK_LOG_DEBUG, "error in tesk_ansi_display::process_ansi_code() - bad value '%d'.\n", value);
+        tesk_log(TESK_LOG_DEBUG, "error in tesk_ansi_display::process_ansi_code() - bad value '%d'.\n",
+                 value);
       break;
   }
   process_ansi_color();
@@ -162,7 +163,8 @@ void tesk_ansi_output::process_ansi_color()
 {
   int group = ansi_color_group(color_code_);
   if (group < 0) {
-    tesk_log(TESK_LOG_DEBUG, "error in tesk_ansi_display::process_ansi_color() - bad color '%d'?\n", color_code_);
+    tesk_log(TESK_LOG_DEBUG, "error in tesk_ansi_display::process_ansi_color() - bad color '%d'?\n",
+             color_code_);
     return;
   }
   int shade = (attribute_ & attribute_bold) ? 2 : (attribute_ & attribute_dim) ? 0 : 1;

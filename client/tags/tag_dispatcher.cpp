@@ -60,6 +60,46 @@ tesk_tag_settings tesk_tag_settings_from_config()
   return s;
 }
 
+using dispatcher = tesk_tag_dispatcher;
+
+// Every named tag and what it does; numbered hint and function-key tags ("b<n>",
+// "bf<n>") are matched after these.
+const tesk_tag_dispatcher::tag_handler tesk_tag_dispatcher::handlers_[] = {
+  {"login", [](dispatcher& d, const char* data, int) { d.login(data); }},
+  {"map", [](dispatcher& d, const char* data, int length) { d.target_.automap().map_data(data, length); }},
+  {"walkfail", [](dispatcher& d, const char* data, int length) { d.target_.automap().walk_fail(data, length); }},
+  {"dirs", [](dispatcher& d, const char* data, int) { d.directions(data); }},
+  {"areaname", [](dispatcher& d, const char* data, int) { d.target_.automap().set_area_name(data); }},
+  {"combat", [](dispatcher& d, const char* data, int) { d.target_.automap().set_combat_mode(data); }},
+  {"ncombat",
+   [](dispatcher& d, const char* data, int) {
+     d.target_.automap().clear_combat_mode(data);
+     d.display_enemy_hp("");
+   }},
+  {"uuid", [](dispatcher& d, const char* data, int) { d.target_.set_uuid(data); }},
+  {"enemyhp", [](dispatcher& d, const char* data, int) { d.display_enemy_hp(data); }},
+  {"group", [](dispatcher& d, const char* data, int) { d.target_.group_display().update(data); }},
+  {"xpp", [](dispatcher& d, const char* data, int) { d.display_xp_percentages(data); }},
+  {"event", [](dispatcher& d, const char* data, int) { d.event(data); }},
+  {"hp", [](dispatcher& d, const char* data, int) { d.display_hp(data); }},
+  {"sound",
+   [](dispatcher& d, const char* data, int) {
+     if (d.target_.tag_settings().system_audio)
+       d.target_.play_sound_tag(data);
+   }},
+  {"bclear", [](dispatcher& d, const char*, int) { d.target_.buttons().clear_hint_buttons(); }},
+  {"window_create", [](dispatcher& d, const char* data, int) { d.target_.popups().create_window(data); }},
+  {"append", [](dispatcher& d, const char* data, int) { d.routing_.append(d.target_.popups().find_display(data)); }},
+  {"unappend", [](dispatcher& d, const char*, int) { d.routing_.unappend(); }},
+  {"chdiv", [](dispatcher& d, const char* data, int) { d.routing_.channel_divert(data); }},
+  {"chudiv", [](dispatcher& d, const char*, int) { d.routing_.channel_undivert(); }},
+  {"divert", [](dispatcher& d, const char* data, int) { d.routing_.divert(d.target_.popups().find_display(data)); }},
+  {"undivert", [](dispatcher& d, const char*, int) { d.routing_.undivert(); }},
+  {"config", [](dispatcher& d, const char* data, int) { d.target_.config_cmd_process(data); }},
+  {"skystate", [](dispatcher& d, const char* data, int) { d.target_.status_bar().update_sky_display(data); }},
+  {"icons", [](dispatcher& d, const char* data, int) { d.target_.status_bar().update_icon_display(data); }},
+};
+
 tesk_tag_dispatcher::tesk_tag_dispatcher(tesk_tag_target& target, tesk_output_routing& routing)
   : tesk_tag_dispatcher(target, routing, monotonic_clock)
 {
@@ -82,64 +122,19 @@ int tesk_tag_dispatcher::process_tagged_data(const char* name, const char* data,
   if (length < 0)
     length = 0;
 
-  if (!strcmp(name, "login"))
-    login(data);
-  else if (!strcmp(name, "map"))
-    target_.automap().map_data(data, length);
-  else if (!strcmp(name, "walkfail"))
-    target_.automap().walk_fail(data, length);
-  else if (!strcmp(name, "dirs"))
-    directions(data);
-  else if (!strcmp(name, "areaname"))
-    target_.automap().set_area_name(data);
-  else if (!strcmp(name, "combat"))
-    target_.automap().set_combat_mode(data);
-  else if (!strcmp(name, "ncombat")) {
-    target_.automap().clear_combat_mode(data);
-    display_enemy_hp("");
-  } else if (!strcmp(name, "uuid"))
-    target_.set_uuid(data);
-  else if (!strcmp(name, "enemyhp"))
-    display_enemy_hp(data);
-  else if (!strcmp(name, "group"))
-    target_.group_display().update(data);
-  else if (!strcmp(name, "xpp"))
-    display_xp_percentages(data);
-  else if (!strcmp(name, "event"))
-    event(data);
-  else if (!strcmp(name, "hp"))
-    display_hp(data);
-  else if (!strcmp(name, "sound")) {
-    if (target_.tag_settings().system_audio)
-      target_.play_sound_tag(data);
-  } else if (!strcmp(name, "bclear"))
-    target_.buttons().clear_hint_buttons();
-  else if (!strcmp(name, "window_create"))
-    target_.popups().create_window(data);
-  else if (!strcmp(name, "append"))
-    routing_.append(target_.popups().find_display(data));
-  else if (!strcmp(name, "unappend"))
-    routing_.unappend();
-  else if (!strcmp(name, "chdiv"))
-    routing_.channel_divert(data);
-  else if (!strcmp(name, "chudiv"))
-    routing_.channel_undivert();
-  else if (!strcmp(name, "divert"))
-    routing_.divert(target_.popups().find_display(data));
-  else if (!strcmp(name, "undivert"))
-    routing_.undivert();
-  else if (!strcmp(name, "config"))
-    target_.config_cmd_process(data);
-  else if (!strcmp(name, "skystate"))
-    target_.status_bar().update_sky_display(data);
-  else if (!strcmp(name, "icons"))
-    target_.status_bar().update_icon_display(data);
-  else if (numbered_tag(name, "bf"))
+  for (const tag_handler& h : handlers_) {
+    if (!strcmp(name, h.name)) {
+      h.handle(*this, data, length);
+      return 1;
+    }
+  }
+  if (numbered_tag(name, "bf"))
     target_.buttons().setup_fkey_button(name, data);
   else if (numbered_tag(name, "b"))
     target_.buttons().setup_hint_button(name, data);
   else {
-    tesk_log(TESK_LOG_DEBUG, "Warning in tesk_mw::process_tagged_data(), no handler for tag '%s'.\n", tesk_escaped(name).text());
+    tesk_log(TESK_LOG_DEBUG, "Warning in tesk_mw::process_tagged_data(), no handler for tag '%s'.\n",
+             tesk_escaped(name).text());
     return 0;
   }
   return 1;
@@ -192,7 +187,8 @@ void tesk_tag_dispatcher::display_hp(const char* data)
       return;
     int value = 0;
     if (!status_number(p, &value)) {
-      tesk_log(TESK_LOG_DEBUG, "Warning in tesk_mw::display_hp(), bad value in '%s'.\n", tesk_escaped(data).text());
+      tesk_log(TESK_LOG_DEBUG, "Warning in tesk_mw::display_hp(), bad value in '%s'.\n",
+               tesk_escaped(data).text());
       return;
     }
     if (v.health[i] != value)
@@ -223,7 +219,8 @@ void tesk_tag_dispatcher::display_enemy_hp(const char* data)
 
   int health = 0;
   if (!status_number(p, &health)) {
-    tesk_log(TESK_LOG_DEBUG, "Warning in tesk_mw::display_enemy_hp(), bad value in '%s'.\n", tesk_escaped(data).text());
+    tesk_log(TESK_LOG_DEBUG, "Warning in tesk_mw::display_enemy_hp(), bad value in '%s'.\n",
+             tesk_escaped(data).text());
     return;
   }
   const int health_changed = v.enemy_health != health;
@@ -250,7 +247,8 @@ void tesk_tag_dispatcher::display_xp_percentages(const char* data)
   const char* p = skip_separators(data);
   for (int i = 0; i < tesk_status_values::exp_count && p && *p; i++) {
     if (!status_number(p, &incoming[i])) {
-      tesk_log(TESK_LOG_DEBUG, "Warning in tesk_mw::display_xp_percentages(), bad value in '%s'.\n", tesk_escaped(data).text());
+      tesk_log(TESK_LOG_DEBUG, "Warning in tesk_mw::display_xp_percentages(), bad value in '%s'.\n",
+               tesk_escaped(data).text());
       break;
     }
     p = next_arg(p);
@@ -289,14 +287,16 @@ void tesk_tag_dispatcher::directions(const char* data)
   else if (wordcmp(first, "off"))
     target_.direction_buttons().disable();
   else
-    tesk_log(TESK_LOG_DEBUG, "Warning in tesk_mw::process_tagged_data(), bad dirs string '%s'.\n", tesk_escaped(data).text());
+    tesk_log(TESK_LOG_DEBUG, "Warning in tesk_mw::process_tagged_data(), bad dirs string '%s'.\n",
+             tesk_escaped(data).text());
 
   const char* code = next_arg(first);
   if (!code)
     return;
   const int exits = exit_code_bits(code);
   if (!exits && !(code[0] == 'A' && code[1] == 'A'))
-    tesk_log(TESK_LOG_DEBUG, "Warning in tesk_mw::process_tagged_data(), bad exit code in dirs string '%s'.\n", tesk_escaped(data).text());
+    tesk_log(TESK_LOG_DEBUG, "Warning in tesk_mw::process_tagged_data(), bad exit code in dirs string '%s'.\n",
+             tesk_escaped(data).text());
   target_.direction_buttons().enable_exits(exits);
   target_.automap().set_exit_mask(exits);
 }
@@ -316,7 +316,8 @@ void tesk_tag_dispatcher::event(const char* data)
   } else if (!strcmp(data, "logoff")) {
     target_.set_login_state(TESK_LOGIN_LOGGING_OFF);
   } else {
-    tesk_log(TESK_LOG_DEBUG, "Warning in tesk_mw::process_tagged_data(), got unhandled event '%s'.\n", tesk_escaped(data).text());
+    tesk_log(TESK_LOG_DEBUG, "Warning in tesk_mw::process_tagged_data(), got unhandled event '%s'.\n",
+             tesk_escaped(data).text());
   }
 }
 

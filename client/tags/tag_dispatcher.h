@@ -41,6 +41,14 @@ public:
   static int exit_code_bits(const char* code);
 
 private:
+  // One named tag and its handler (the table in the source file).
+  struct tag_handler
+  {
+    const char* name;
+    void (*handle)(tesk_tag_dispatcher& dispatcher, const char* data, int length);
+  };
+  static const tag_handler handlers_[];
+
   void ping_reply();
 
   tesk_tag_target& target_;
