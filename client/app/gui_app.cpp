@@ -1,6 +1,8 @@
 #include "client/app/gui_app.h"
 
 #include "client/app/font_settings.h"
+#include "client/audio/soundpack.h"
+#include "client/audio/soundpack_updater.h"
 #include "client/config/launcher_flags.h"
 #include "client/config/rconfig.h"
 #include "client/frame/tesk_mw.h"
@@ -79,6 +81,7 @@ bool tesk_gui_app::OnInit()
     fflush(stdout);
     exit(1);
   }
+  downloader_verbose_level = 1;
   tesk_client_debug_log_level = 3;
   Buffer log_name(tesk_client_get_config_directory_path());
   log_name.append(debug_log_file_name);
@@ -102,6 +105,7 @@ bool tesk_gui_app::OnInit()
   frame->Show(true);
   SetTopWindow(frame);
   measure_display(frame);
+  tesk_soundpack::start_updater();
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 
 tesk_sound_effect::~tesk_sound_effect()
 {
@@ -143,6 +144,9 @@ tesk_sound_effect* tesk_soundpack::find_or_create_sound_effect(const char* path)
 
 int tesk_soundpack::load_from_file(tesk_sound_effect* effect, const char* path)
 {
+  // A missing file is the usual case for the custom folder: no decoder warning for it.
+  if (access(path, R_OK) != 0)
+    return 0;
   tesk_oggdec_output out;
   int result = tesk_ogg_decode_from_file_to_memory(path, tesk_soundpack_decode_limit, &out);
   tesk_escaped escaped_path(path);

@@ -40,6 +40,7 @@ public:
   static constexpr int save_interval_ms = 300000;
   static constexpr int shutdown_ticks = 10;        // ticks from a shutdown request to exit
   static constexpr int max_url_length = 1023;
+  static constexpr int updater_stop_wait_ms = 1000;   // a download in progress may finish first
 
   tesk_mw(const wxString& title, const wxPoint& position, const wxSize& size);
   ~tesk_mw() override;
@@ -159,6 +160,8 @@ private:
   void mouse_event_handler(wxMouseEvent& event);
   void show_pending_message();
   void count_down_shutdown();
+  // Starts audio when the settings ask for it.
+  void start_audio_at_startup();
 
   void connection_received(const char* bytes, int count) override;
   void connection_reset_decoder() override;
