@@ -17,7 +17,8 @@ tesk_sound_effect::~tesk_sound_effect()
   free(data);
 }
 
-tesk_soundpack::tesk_soundpack(const char* config_dir) : config_dir_(config_dir ? config_dir : ".")
+tesk_soundpack::tesk_soundpack(const char* config_dir, long max_cached_bytes)
+  : config_dir_(config_dir ? config_dir : "."), max_bytes_(max_cached_bytes)
 {
 }
 
@@ -207,7 +208,7 @@ int tesk_soundpack::make_room(long size, const tesk_sound_effect* keep)
 {
   mutex_.lock();
   int fits = 1;
-  while (bytes_ - keep->size + size > tesk_soundpack_max_cached_bytes && fits)
+  while (bytes_ - keep->size + size > max_bytes_ && fits)
     fits = drop_least_recently_used(keep, 1);
   mutex_.unlock();
   return fits;

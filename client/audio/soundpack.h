@@ -46,8 +46,8 @@ struct tesk_sound_effect
 class tesk_soundpack
 {
 public:
-  // config_dir holds the "soundpack" folder.
-  explicit tesk_soundpack(const char* config_dir);
+  // config_dir holds the "soundpack" folder; max_cached_bytes bounds the decoded samples kept.
+  explicit tesk_soundpack(const char* config_dir, long max_cached_bytes = tesk_soundpack_max_cached_bytes);
   // Frees every effect: only once no playout of them exists.
   ~tesk_soundpack();
   tesk_soundpack(const tesk_soundpack&) = delete;
@@ -83,6 +83,7 @@ private:
   std::string config_dir_;
   tesk_sound_effect* effects_ = nullptr;
   tesk_thread_mutex mutex_;   // guards the list
+  long max_bytes_;
   int count_ = 0;
   long bytes_ = 0;
   uint64_t clock_ = 0;
