@@ -45,6 +45,7 @@ constexpr const char* config_base_name = "Gloamreach";
 constexpr const char* debug_log_file_name = "/ruvane_log.txt";
 constexpr int default_display_xsize = 640;
 constexpr int default_display_ysize = 480;
+constexpr int updater_exit_wait_ms = 1000;
 
 void measure_display(wxWindow* frame)
 {
@@ -112,6 +113,8 @@ bool tesk_gui_app::OnInit()
 int tesk_gui_app::OnExit()
 {
   tesk_log(TESK_LOG_DEBUG, "--------------------------- PROGRAM EXIT --------------------------\n");
+  // A run in progress may finish its file; a sleeping thread ends at once.
+  tesk_soundpack::stop_updater(updater_exit_wait_ms);
   tesk_destroy_global_fonts();
   return 0;
 }

@@ -2,7 +2,8 @@
 // Sound objects and their mixer. Creating an object starts it: its constructor
 // puts it on the global play list. The audio thread mixes one stereo frame at a
 // time from every playing object and moves finished ones to the delete list;
-// objects are created and destroyed only on the application's side.
+// objects are created and destroyed only on the application's side. Callers
+// never keep the pointer new returns: while audio is off the object is already gone.
 
 #include "tesk_core/threads.h"
 
