@@ -68,7 +68,7 @@ TEST_F(FrameSound, StartupWithoutADeviceKeepsTheSavedSettingAndSaysSoOnce)
   EXPECT_EQ(1, RConfig::GetSystemAudio());
   EXPECT_TRUE(log.contains("Warning in tesk_mw::delayed_initialization() - unable to open audio path.  "
                            "Sound is off for this run; the setting is kept.")) << log.text();
-  EXPECT_NE(nullptr, strstr(frame->pending_message.text(), "No sound device could be opened"));
+  EXPECT_NE(nullptr, strstr(frame->pending_message(), "No sound device could be opened"));
   save_system_config();
   std::string saved = file_text(std::string(tesk_client_get_config_directory_path()) + "/gloamreach.cfg");
   EXPECT_NE(std::string::npos, saved.find("<system_audio_enable>1</system_audio_enable>")) << saved;
@@ -77,7 +77,7 @@ TEST_F(FrameSound, StartupWithoutADeviceKeepsTheSavedSettingAndSaysSoOnce)
   RConfig::SetSystemAudio(0);
   RConfig::SetSystemAudio(1);
   EXPECT_EQ(0, RConfig::GetSystemAudio());
-  std::string message = frame->pending_message.text();
+  std::string message = frame->pending_message();
   EXPECT_EQ(message.find("No sound device"), message.rfind("No sound device"));
 }
 
