@@ -120,6 +120,12 @@ public:
   void enable_automap() { view_.enable_automap(); }
   void set_automap_display_enable(int on) { view_.set_automap_display_enable(on); }
   void toggle_automap_display() { view_.toggle_automap_display(); }
+  // The automap docked into this frame or floating in its own, per the setting; laid out.
+  void set_automap_dock_state()
+  {
+    panels_->set_automap_dock_state();
+    resize();
+  }
   void toggle_popup_window(int number) { view_.toggle_popup_window(number); }
   // A new layout: the automap shown per its docking, the backdrop redrawn, laid out, repainted.
   void menu_view_change_layout_helper();
@@ -181,6 +187,8 @@ private:
   int host_default_input_height() override;
   tesk_output_sink& host_main_output() override { return main_sink_; }
   void host_place_text(const tesk_rect& output, const tesk_rect& input) override;
+  void host_send_command(const char* command) override { handle_async_control_command(command, 1); }
+  void host_set_automap_enable(int on) override { set_automap_display_enable(on); }
 
   tesk_game_connection connection_;
   tesk_stream_decoder decoder_;
