@@ -225,6 +225,7 @@ void practice_session::log_in()
   practice_wire_color(output_, 0);
   practice_wire_text(output_, "Type 'help' for the commands of the practice grounds.\n\n");
   practice_game_look(output_, world_, this);
+  walker_.send_arrival(output_);
   practice_game_prompt(output_);
   if (world_) {
     Buffer arrival(name_);
@@ -267,6 +268,8 @@ void practice_session::handle_playing(const char* line)
     practice_game_help(output_);
   else if (first_word_is(line, "who", nullptr))
     practice_game_who(output_, world_);
+  else if (walker_.handle_command(line, output_))
+    ;   // a step or a fight, answered by the walker
   else if (first_word_is(line, "recall", nullptr))
     practice_wire_text(output_, "You close your eyes and pray... and find you never left the yard.\n");
   else if (line[0] != 0)
