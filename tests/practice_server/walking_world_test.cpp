@@ -126,6 +126,15 @@ TEST_F(walking, LeavingAFightEndsCombat)
   EXPECT_NE(std::string::npos, out.find("You flee"));
 }
 
+TEST_F(walking, LookDescribesTheRoomWalkedTo)
+{
+  EXPECT_NE(std::string::npos, talk(session, "look\n").find("The Practice Yard"));
+  talk(session, "e\n");
+  const std::string out = talk(session, "look\n");
+  EXPECT_NE(std::string::npos, out.find("The East Road"));
+  EXPECT_EQ('@', tag_data(out, "map").front()) << "no slide for a look";
+}
+
 TEST(WalkingWorld, MapPayloadRespectsItsBuffer)
 {
   practice_walker walker;

@@ -258,8 +258,14 @@ void practice_session::handle_playing(const char* line)
   // A reply starts on a line of its own: the client's echo of the command ends without one.
   if (line[0] != 0)
     practice_wire_text(output_, "\n");
-  if (first_word_is(line, "look", nullptr) || first_word_is(line, "l", nullptr))
-    practice_game_look(output_, world_, this);
+  if (walker_.handle_command(line, output_)) {   // a step or a fight
+    practice_game_prompt(output_);
+    return;
+  }
+  if (first_word_is(line, "look", nullptr) || first_word_is(line, "l", nullptr)) {
+    if (!walker_.look(output_))
+      practice_game_look(output_, world_, this);
+  }
   else if (first_word_is(line, "say", &rest))
     say(rest);
   else if (line[0] == '\'')
@@ -268,8 +274,6 @@ void practice_session::handle_playing(const char* line)
     practice_game_help(output_);
   else if (first_word_is(line, "who", nullptr))
     practice_game_who(output_, world_);
-  else if (walker_.handle_command(line, output_))
-    ;   // a step or a fight, answered by the walker
   else if (first_word_is(line, "recall", nullptr))
     practice_wire_text(output_, "You close your eyes and pray... and find you never left the yard.\n");
   else if (line[0] != 0)

@@ -237,6 +237,14 @@ void practice_walker::send_arrival(practice_output& out)
   send_room(out, 0, 'A', 0);
 }
 
+int practice_walker::look(practice_output& out)
+{
+  if (room_ == start_room)
+    return 0;
+  send_room(out, 0, 0, 1);
+  return 1;
+}
+
 void practice_walker::move(int direction, practice_output& out)
 {
   const int to = neighbour(room_, direction);

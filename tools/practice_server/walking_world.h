@@ -20,6 +20,10 @@ public:
   // of them and has been answered, 0 when it is for someone else.
   int handle_command(const char* line, practice_output& out);
 
+  // Describes the room the player walked to and returns 1; 0 in the starting yard,
+  // which the grounds' own look describes with the players in it.
+  int look(practice_output& out);
+
   // Where the player stands, for tests.
   int room() const { return room_; }
   int in_combat() const { return combat_; }
