@@ -2,10 +2,11 @@
 
 #include "client/layout/size_steps.h"
 #include "client/map/map_draw.h"
+#include "tesk_client_core/debug_log.h"
 #include "tesk_core/words.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -79,10 +80,22 @@ void tesk_automap_model::parse(const char* data, int length)
   }
 }
 
-int tesk_automap_model::walk_fail(const char* data)
+int tesk_automap_model::walk_fail(const char* data, int length)
 {
+  if (!data || length < 0 || in_transition())
+    return 0;
+  const char* zero = (const char*)memchr(data, 0, length);
+  if (zero)
+    length = (int)(zero - data);
+  if (length > max_walk_fail) {
+    tesk_log(TESK_LOG_DEBUG, "tesk_automap_model::walk_fail() - ignoring a payload of %d bytes.\n", length);
+    return 0;
+  }
+  char text[max_walk_fail + 1];
+  memcpy(text, data, length);
+  text[length] = 0;
   int d = 0;
-  if (!data || in_transition() || !is_int(data, &d) || d < 0 || d >= walk_directions)
+  if (!is_int(text, &d) || d < 0 || d >= walk_directions)
     return 0;
   const int bx = cell_size_ * slide_x[d], by = cell_size_ * slide_y[d];
   x_offset_ = (-2 * bx) / 3;

@@ -30,8 +30,11 @@ public:
   // A "map" payload: parsed and drawn now when nothing moves, else queued.
   // Returns 1 when it was parsed now.
   int receive(const char* data, int length);
-  // A "walkfail" payload: 1 when the bump started (the caller plays its sound).
-  int walk_fail(const char* data);
+  static constexpr int max_walk_fail = 31;    // bytes of a "walkfail" payload read
+
+  // A "walkfail" payload of length bytes (it need not end in a zero): 1 when the
+  // bump started (the caller plays its sound). Longer payloads are ignored.
+  int walk_fail(const char* data, int length);
   // One animation tick: 1 when the view must be repainted.
   int periodic_update();
   // Empty grid, no animation, no queued maps; redrawn.

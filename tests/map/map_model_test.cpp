@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -144,7 +145,7 @@ TEST_F(model_fixture, WalkFailBumpsTwoThirdsOfACellTowardTheRefusedExit)
       {"north", 0, 0, 0}, {"", 0, 0, 0}, {nullptr, 0, 0, 0},
   };
   for (const walk_case& c : cases) {
-    EXPECT_EQ(c.bumps, model.walk_fail(c.data)) << (c.data ? c.data : "null");
+    EXPECT_EQ(c.bumps, model.walk_fail(c.data, c.data ? (int)strlen(c.data) : 0)) << (c.data ? c.data : "null");
     EXPECT_EQ(c.x, model.x_offset()) << (c.data ? c.data : "null");
     EXPECT_EQ(c.y, model.y_offset()) << (c.data ? c.data : "null");
     offsets_until_idle();
@@ -153,12 +154,26 @@ TEST_F(model_fixture, WalkFailBumpsTwoThirdsOfACellTowardTheRefusedExit)
   }
 }
 
+TEST_F(model_fixture, WalkFailReadsOnlyItsLength)
+{
+  const char unterminated[2] = {'3', '5'};
+  EXPECT_EQ(1, model.walk_fail(unterminated, 1)) << "\"3\" without its zero";
+  EXPECT_EQ(-5, model.x_offset());
+  offsets_until_idle();
+  const std::string padded = "0000000000000000000000000000003";   // 31 bytes: still read
+  EXPECT_EQ(1, model.walk_fail(padded.data(), (int)padded.size()));
+  offsets_until_idle();
+  const std::string longer = "0" + padded;
+  EXPECT_EQ(0, model.walk_fail(longer.data(), (int)longer.size())) << "too long to be a direction";
+  EXPECT_EQ(0, model.walk_fail("2", -1));
+}
+
 TEST_F(model_fixture, WalkFailDuringASlideDoesNothing)
 {
   map_payload p;
   p.slide('B');
   send(p.text());
-  EXPECT_EQ(0, model.walk_fail("3"));
+  EXPECT_EQ(0, model.walk_fail("3", 1));
   EXPECT_EQ(-16, model.x_offset());
   EXPECT_EQ(0, model.y_offset());
 }

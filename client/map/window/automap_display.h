@@ -44,7 +44,7 @@ public:
 
   // tesk_automap_panel
   void map_data(const char* data, int length) override { renderer_->display_socket_data(data, length); }
-  void walk_fail(const char* data, int) override { renderer_->walk_fail(data); }
+  void walk_fail(const char* data, int length) override { renderer_->walk_fail(data, length); }
   void set_area_name(const char* data) override;
   void set_combat_mode(const char* data) override;
   void clear_combat_mode(const char* data) override;

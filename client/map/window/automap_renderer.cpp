@@ -35,9 +35,9 @@ void tesk_automap_renderer::display_socket_data(const char* data, int length)
   repaint();
 }
 
-void tesk_automap_renderer::walk_fail(const char* data)
+void tesk_automap_renderer::walk_fail(const char* data, int length)
 {
-  if (model_.walk_fail(data)) {
+  if (model_.walk_fail(data, length)) {
     host_.automap_wall_bump();
     repaint();
   }

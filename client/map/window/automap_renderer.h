@@ -29,7 +29,7 @@ public:
   int view_size() const { return model_.view_size(); }
 
   void display_socket_data(const char* data, int length);   // the "map" tag
-  void walk_fail(const char* data);                         // the "walkfail" tag
+  void walk_fail(const char* data, int length);             // the "walkfail" tag
   void periodic_update();                                   // one animation tick
   void full_clear();                                        // disconnect: empty and still
   void set_exit_mask(int exits);                            // exits from "dirs"
