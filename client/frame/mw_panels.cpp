@@ -7,6 +7,8 @@
 
 #include <wx/window.h>
 
+#include <algorithm>
+
 namespace {
 
 void place(tesk_embedded_window* window, const tesk_layout_place& p)
@@ -24,7 +26,8 @@ tesk_mw_panels::tesk_mw_panels(wxWindow* frame, tesk_panel_host& host)
     status_bar_(new tesk_status_bar_placeholder(frame)),
     group_display_(new tesk_group_display_placeholder(frame)),
     channel_(new tesk_channel_placeholder(frame)),
-    automap_(new tesk_automap_placeholder(frame)),
+    automap_frame_(new tesk_automap_frame(frame, "Gloamreach Map", *this)),
+    automap_(new tesk_automap_display(frame, *this)),
     buttons_(frame),
     routing_(host.host_main_output()),
     dispatcher_(*this, routing_)
@@ -114,6 +117,11 @@ void tesk_mw_panels::apply(const tesk_layout& l, const tesk_layout_settings& s)
   }
   if (l.automap.placed && s.automap_docked)
     place(automap_, l.automap);
+  if (!s.automap_docked && l.automap_frame_client.placed) {
+    automap_frame_->SetClientSize(std::max(l.automap_frame_client.rect.width, 1),
+                                  std::max(l.automap_frame_client.rect.height, 1));
+    place(automap_, l.automap);
+  }
 
   place(status_bar_, l.status_bar);
   status_bar_->repaint();
@@ -149,9 +157,29 @@ void tesk_mw_panels::apply(const tesk_layout& l, const tesk_layout_settings& s)
 
 void tesk_mw_panels::enable_automap()
 {
-  // No floating map frame exists yet, so an undocked map stays hidden.
-  const int shown = RConfig::GetAutomapEnable() && RConfig::GetAutomapDocked();
-  automap_->Show(shown != 0);
+  const int enabled = RConfig::GetAutomapEnable() != 0;
+  const int docked = RConfig::GetAutomapDocked() != 0;
+  wxWindow* home = docked ? frame_ : automap_frame_;
+  if (automap_->GetParent() != home)
+    set_automap_dock_state();
+  automap_->Show(enabled != 0);
+  automap_frame_->Show(enabled && !docked);
+}
+
+void tesk_mw_panels::set_automap_dock_state()
+{
+  const int enabled = RConfig::GetAutomapEnable() != 0;
+  if (RConfig::GetAutomapDocked()) {
+    automap_->Reparent(frame_);
+    automap_frame_->Hide();
+  } else {
+    automap_->Reparent(automap_frame_);
+    automap_->SetSize(0, 0, automap_->get_x_size(), automap_->get_y_size());
+    automap_frame_->SetClientSize(std::max(automap_->get_x_size(), 1), std::max(automap_->get_y_size(), 1));
+    automap_frame_->Show(enabled != 0);
+    automap_frame_->Refresh(false);
+  }
+  automap_->Show(enabled != 0);
 }
 
 void tesk_mw_panels::use_player_config(const char* name)
@@ -183,4 +211,5 @@ void tesk_mw_panels::reset()
   status_bar_->reset();
   status_bar_->show_panel(0);
   group_display_->update("");
+  automap_->full_clear();
 }

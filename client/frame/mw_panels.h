@@ -4,6 +4,9 @@
 // dispatches tags to them. The frame answers through tesk_panel_host.
 
 #include "client/layout/mw_layout.h"
+#include "client/map/window/automap_display.h"
+#include "client/map/window/automap_frame.h"
+#include "client/map/window/automap_host.h"
 #include "client/panels/placeholder/placeholder_panels.h"
 #include "client/tags/output_routing.h"
 #include "client/tags/tag_dispatcher.h"
@@ -33,9 +36,13 @@ public:
   virtual tesk_output_sink& host_main_output() = 0;
   // Places the main output and the input line.
   virtual void host_place_text(const tesk_rect& output, const tesk_rect& input) = 0;
+  // A command a panel sends for the player, echoed like a typed one.
+  virtual void host_send_command(const char* command) = 0;
+  // Switches the automap on or off (set_automap_display_enable).
+  virtual void host_set_automap_enable(int on) = 0;
 };
 
-class tesk_mw_panels : public tesk_tag_target
+class tesk_mw_panels : public tesk_tag_target, private tesk_automap_host
 {
 public:
   // frame is the parent of every panel.
@@ -56,8 +63,11 @@ public:
   // The settings the layout reads, from the configuration store.
   static tesk_layout_settings settings_from_config();
 
-  // Shows the automap when enabled (docked in the frame or hidden until it has its own frame).
+  // Shows the automap and, when it floats, its frame, per the settings; hides both when off.
   void enable_automap() override;
+  // Moves the automap into the main frame (docked) or into its floating frame, then
+  // shows or hides it as enable_automap does.
+  void set_automap_dock_state();
   // A disconnect: every popup closed, the panels back to their first state
   // (the channel diversion stays, as the server may still be inside one).
   void reset();
@@ -89,16 +99,24 @@ public:
 
   // Kept until the server configuration commands take it.
   std::string last_config_command;
+  int wall_bumps = 0;                 // walk-fail bumps, until the sound objects play them
 
   tesk_status_display_placeholder* status_display_window() { return status_display_; }
   tesk_status_bar_placeholder* status_bar_window() { return status_bar_; }
   tesk_group_display_placeholder* group_display_window() { return group_display_; }
   tesk_channel_placeholder* channel_window() { return channel_; }
-  tesk_automap_placeholder* automap_window() { return automap_; }
+  tesk_automap_display* automap_window() { return automap_; }
+  tesk_automap_frame* automap_frame() { return automap_frame_; }
   tesk_button_placeholders& button_windows() { return buttons_; }
 
 private:
   void apply(const tesk_layout& layout, const tesk_layout_settings& settings);
+
+  // tesk_automap_host
+  int automap_login_state() override { return host_.host_login_state(); }
+  void automap_send_command(const char* command) override { host_.host_send_command(command); }
+  void automap_wall_bump() override { wall_bumps++; }
+  void automap_frame_closed() override { host_.host_set_automap_enable(0); }
 
   wxWindow* frame_;
   tesk_panel_host& host_;
@@ -106,7 +124,8 @@ private:
   tesk_status_bar_placeholder* status_bar_;
   tesk_group_display_placeholder* group_display_;
   tesk_channel_placeholder* channel_;
-  tesk_automap_placeholder* automap_;
+  tesk_automap_frame* automap_frame_;   // top-level, destroyed with the main frame
+  tesk_automap_display* automap_;
   tesk_button_placeholders buttons_;
   tesk_output_routing routing_;
   tesk_tag_dispatcher dispatcher_;

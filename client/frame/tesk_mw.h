@@ -99,6 +99,12 @@ public:
   // Scrolling, size steps, zoom, the automap and the popups: one set of view
   // actions that the command line, the client commands and the menus all call.
   tesk_mw_view_controls& view() { return view_; }
+  // The automap docked into this frame or floating in its own, per the setting; laid out.
+  void set_automap_dock_state()
+  {
+    panels_->set_automap_dock_state();
+    resize();
+  }
   // A new layout: the automap shown per its docking, the backdrop redrawn, laid out, repainted.
   void menu_view_change_layout_helper();
   // Menu check marks as the settings left them (read by the menus when built).
@@ -167,6 +173,8 @@ private:
   int host_default_input_height() override;
   tesk_output_sink& host_main_output() override { return main_sink_; }
   void host_place_text(const tesk_rect& output, const tesk_rect& input) override;
+  void host_send_command(const char* command) override { handle_async_control_command(command, 1); }
+  void host_set_automap_enable(int on) override { view_.set_automap_display_enable(on); }
 
   tesk_game_connection connection_;
   tesk_stream_decoder decoder_;

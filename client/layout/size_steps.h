@@ -24,7 +24,7 @@ int tesk_font_size_zoomed_out(int size);
 
 constexpr int tesk_automap_cell_step = 2;       // pixels per map cell
 constexpr int tesk_automap_cell_minimum = 5;
-constexpr int tesk_automap_cell_maximum = 399;  // odd, and within the stored setting's range
+constexpr int tesk_automap_cell_maximum = 41;   // odd; the map bitmap stays under 1000 pixels a side
 
 // A chosen cell size made odd (its lowest bit set), within minimum..maximum.
 int tesk_automap_cell_size_set(int cells);

@@ -102,17 +102,6 @@ void tesk_popup_records::change_font_size(int points)
     font_size = points;
 }
 
-void tesk_automap_record::map_data(const char* data, int length)
-{
-  append_bounded(map_stream, data, length, max_kept_bytes);
-}
-
-void tesk_automap_record::walk_fail(const char* data, int length)
-{
-  last_walk_fail.assign(data ? data : "", data && length > 0 ? (size_t)length : 0);
-  walk_fails++;
-}
-
 void tesk_channel_record::display_socket_data(const char* text, int length)
 {
   if (!diverting) {

@@ -143,27 +143,6 @@ private:
   std::function<void(tesk_output_sink*)> closing_;
 };
 
-class tesk_automap_record : public tesk_automap_panel
-{
-public:
-  static constexpr size_t max_kept_bytes = 1 << 20;
-
-  void map_data(const char* data, int length) override;
-  void walk_fail(const char* data, int length) override;
-  void set_area_name(const char* data) override { area_name = data ? data : ""; }
-  void set_combat_mode(const char* data) override { combat = 1; combat_data = data ? data : ""; }
-  void clear_combat_mode(const char* data) override { combat = 0; combat_data = data ? data : ""; }
-  void set_exit_mask(int exits) override { exit_mask = exits; }
-
-  std::string map_stream;    // every "map" payload in order (the stream spans tags)
-  std::string last_walk_fail;
-  int walk_fails = 0;
-  std::string area_name;
-  int combat = 0;
-  std::string combat_data;
-  int exit_mask = 0;
-};
-
 class tesk_channel_record : public tesk_channel_panel
 {
 public:

@@ -18,8 +18,7 @@ protected:
   {
     tesk_mw_panels& p = frame->panels();
     tesk_button_placeholders& b = p.button_windows();
-    return {b.hint, b.direction, b.fkey, b.popup_bar, p.automap_window(), p.status_display_window(),
-            p.channel_window()};
+    return {b.hint, b.direction, b.fkey, b.popup_bar, p.status_display_window(), p.channel_window()};
   }
 };
 
@@ -80,7 +79,7 @@ TEST_F(Appearance, ButtonFontReachesThePanelsAndTheSettings)
   tesk_mw_panels& p = frame->panels();
   for (tesk_placeholder_window* w : std::vector<tesk_placeholder_window*>{
          p.channel_window(), p.button_windows().popup_bar, p.status_display_window(), p.status_bar_window(),
-         p.group_display_window(), p.automap_window()})
+         p.group_display_window()})
     EXPECT_EQ(w->button_font_size, 9) << w->GetName();
   EXPECT_EQ(p.button_windows().hint->theme_changes, 1);
   EXPECT_EQ(p.button_windows().fkey->theme_changes, 1);

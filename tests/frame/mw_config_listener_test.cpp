@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
     {"layout_2_moves_the_docked_map_down", playing_in_layout_1, [] { RConfig::SetLayout(2); },
      TESK_MENU_LAYOUT_LEFT_BOTTOM, 1, 1,
      [](tesk_mw* f) {
-       tesk_automap_placeholder* map = f->panels().automap_window();
+       tesk_automap_display* map = f->panels().automap_window();
        return expect(map->GetPosition() == wxPoint(2, f->GetClientSize().GetHeight() - 2 - map->get_y_size()),
                      "map at the bottom left");
      }},

@@ -28,6 +28,8 @@ public:
     output_rect = o;
     input_rect = i;
   }
+  void host_send_command(const char* command) override { commands += std::string(command) + "\n"; }
+  void host_set_automap_enable(int on) override { automap_enable = on; }
 
   int login_state = 0;
   int config_pending = 0;
@@ -38,6 +40,8 @@ public:
   tesk_kept_text output;
   tesk_rect output_rect;
   tesk_rect input_rect;
+  std::string commands;
+  int automap_enable = -1;
 };
 
 class MwPanels : public testing::Test

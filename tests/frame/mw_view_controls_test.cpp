@@ -156,7 +156,7 @@ TEST_F(ViewControls, AutomapSwitchStoresChecksShowsAndLaysOut)
   RConfig::SetGroupStatus(0);
   RConfig::SetAutomapDocked(1);
   frame->view().set_automap_display_enable(0);
-  tesk_automap_placeholder* map = frame->panels().automap_window();
+  tesk_automap_display* map = frame->panels().automap_window();
   EXPECT_FALSE(map->IsShown());
   EXPECT_EQ(frame->main_output->GetPosition().x, 0);
 

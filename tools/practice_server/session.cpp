@@ -227,6 +227,7 @@ void practice_session::log_in()
   practice_wire_text(output_, "Type 'help' for the commands of the practice grounds.\n\n");
   practice_game_look(output_, world_, this);
   practice_sound_on_arrival(output_);
+  walker_.send_arrival(output_);
   practice_game_prompt(output_);
   if (world_) {
     Buffer arrival(name_);
@@ -259,8 +260,14 @@ void practice_session::handle_playing(const char* line)
   // A reply starts on a line of its own: the client's echo of the command ends without one.
   if (line[0] != 0)
     practice_wire_text(output_, "\n");
-  if (first_word_is(line, "look", nullptr) || first_word_is(line, "l", nullptr))
-    practice_game_look(output_, world_, this);
+  if (walker_.handle_command(line, output_)) {   // a step or a fight
+    practice_game_prompt(output_);
+    return;
+  }
+  if (first_word_is(line, "look", nullptr) || first_word_is(line, "l", nullptr)) {
+    if (!walker_.look(output_))
+      practice_game_look(output_, world_, this);
+  }
   else if (first_word_is(line, "say", &rest))
     say(rest);
   else if (line[0] == '\'')

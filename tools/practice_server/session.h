@@ -4,6 +4,7 @@
 // and drains its output.
 
 #include "tools/practice_server/output.h"
+#include "tools/practice_server/walking_world.h"
 
 class practice_world;
 
@@ -73,4 +74,5 @@ private:
   char line_[max_line_length + 1];
   int line_length_ = 0;
   practice_output output_;
+  practice_walker walker_;
 };

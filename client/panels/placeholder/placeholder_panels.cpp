@@ -1,7 +1,5 @@
 #include "client/panels/placeholder/placeholder_panels.h"
 
-#include "client/config/rconfig.h"
-#include "client/layout/size_steps.h"
 #include "client/widgets/frame_hooks.h"
 #include "client/widgets/themes.h"
 #include "tesk_video/colors.h"
@@ -9,8 +7,6 @@
 
 #include <wx/event.h>
 
-#include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -134,36 +130,6 @@ int tesk_group_display_placeholder::get_ysize() const
 tesk_channel_placeholder::tesk_channel_placeholder(wxWindow* parent)
   : tesk_placeholder_window(parent, "channel window", 0)
 {
-}
-
-tesk_automap_placeholder::tesk_automap_placeholder(wxWindow* parent)
-  : tesk_placeholder_window(parent, "main automap", 0),
-    cell_size_(std::min(std::max(RConfig::GetAutomapSize(), tesk_automap_cell_minimum), tesk_automap_cell_maximum))
-{
-  recalc_size(cell_size_);
-}
-
-void tesk_automap_placeholder::recalc_size(int cells)
-{
-  cell_size_ = cells;
-  RConfig::SetAutomapSize(cell_size_);
-  SetSize(get_x_size(), get_y_size());
-  repaint();
-}
-
-void tesk_automap_placeholder::set_size(int cells)
-{
-  recalc_size(tesk_automap_cell_size_set(cells));
-}
-
-void tesk_automap_placeholder::incr_size()
-{
-  recalc_size(tesk_automap_cell_size_increased(cell_size_));
-}
-
-void tesk_automap_placeholder::decr_size()
-{
-  recalc_size(tesk_automap_cell_size_decreased(cell_size_));
 }
 
 tesk_button_placeholders::tesk_button_placeholders(wxWindow* parent)

@@ -69,32 +69,6 @@ public:
   explicit tesk_channel_placeholder(wxWindow* parent);
 };
 
-// Sized like the map: a square view of 18 cells and 3 pixels, a 1-pixel border
-// and a 21-pixel title strip with its separator. The cell size follows the
-// "automap_size" setting and is stored back on every change.
-class tesk_automap_placeholder : public tesk_placeholder_window, public tesk_automap_record
-{
-public:
-  static constexpr int view_cells = 18;
-  static constexpr int view_extra = 3;
-  static constexpr int border_width = 2;     // both sides together
-  static constexpr int title_height = 23;    // title strip, separator and both borders
-
-  explicit tesk_automap_placeholder(wxWindow* parent);
-  int get_x_size() const { return view_side() + border_width; }
-  int get_y_size() const { return view_side() + title_height; }
-  int cell_size() const { return cell_size_; }
-  void set_size(int cells);                 // made odd (tesk_automap_cell_size_set)
-  void incr_size();
-  void decr_size();
-
-private:
-  int view_side() const { return view_cells * cell_size_ + view_extra; }
-  void recalc_size(int cells);
-
-  int cell_size_;
-};
-
 // The right-hand column and the bottom bar: direction, hint, function-key and popup buttons.
 class tesk_button_placeholders : public tesk_button_records
 {
