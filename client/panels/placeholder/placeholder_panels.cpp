@@ -167,9 +167,6 @@ void tesk_automap_placeholder::decr_size()
 }
 
 tesk_button_placeholders::tesk_button_placeholders(wxWindow* parent)
-  : direction(new tesk_placeholder_window(parent, "direction buttons", 0)),
-    hint(new tesk_placeholder_window(parent, "hint buttons", 0)),
-    fkey(new tesk_placeholder_window(parent, "function-key buttons", 0)),
-    popup_bar(new tesk_placeholder_window(parent, "popup buttons", 0))
+  : popup_bar(new tesk_placeholder_window(parent, "popup buttons", 0))
 {
 }
