@@ -124,9 +124,9 @@ TEST_F(InputEndToEnd, LogsInWithAHiddenPasswordWalksAndRecallsHistory)
   ASSERT_TRUE(output_has("You say 'hello there'")) << output();
   EXPECT_NE(std::string::npos, output().find(">say hello there<"));
 
-  // Keypad walking, NumLock off: the server does not know "north" and says so.
+  // Keypad walking, NumLock off: the yard's north exit leads to the archery butts.
   key(WXK_NUMPAD_UP);
-  ASSERT_TRUE(output_has("Huh?")) << output();
+  ASSERT_TRUE(output_has("The Archery Butts")) << output();
 
   // History: Up recalls the last typed line, which Enter sends again.
   key(WXK_UP);

@@ -1,5 +1,6 @@
 #include "tools/practice_server/session.h"
 
+#include "tools/practice_server/buttons.h"
 #include "tools/practice_server/game.h"
 #include "tools/practice_server/handshake.h"
 #include "tools/practice_server/log.h"
@@ -217,6 +218,7 @@ void practice_session::log_in()
   practice_log("session %d: %s logged in", id_, name_);
   practice_wire_tag(output_, "login", name_);
   practice_send_player_status(output_);
+  practice_send_buttons(output_, room_);
   practice_wire_color(output_, 1);
   practice_wire_color(output_, 32);
   practice_wire_text(output_, "Welcome to Gloamreach, ");
@@ -236,6 +238,7 @@ void practice_session::log_in()
 void practice_session::handle_playing(const char* line)
 {
   const char* rest = nullptr;
+  line = practice_fkey_line(line);
   if (strcmp(line, "rvping") == 0) {
     // The client's keep-alive: the answer is the tag alone, no text and no prompt.
     practice_wire_event(output_, "rvpong");
@@ -257,6 +260,7 @@ void practice_session::handle_playing(const char* line)
   // A reply starts on a line of its own: the client's echo of the command ends without one.
   if (line[0] != 0)
     practice_wire_text(output_, "\n");
+  line = practice_walk_command(output_, line, &room_);
   if (first_word_is(line, "look", nullptr) || first_word_is(line, "l", nullptr))
     practice_game_look(output_, world_, this);
   else if (first_word_is(line, "say", &rest))

@@ -68,6 +68,7 @@ private:
   int state_ = practice_awaiting_handshake;
   int echo_hidden_ = 0;
   int in_world_ = 0;
+  int room_ = 0;           // a practice_room of the walk (buttons.h)
   int discarding_ = 0;     // the current line passed max_line_length; skip to its end
   char name_[name_max + 1] = {};
   char line_[max_line_length + 1];
