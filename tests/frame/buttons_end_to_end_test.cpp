@@ -1,0 +1,149 @@
+// The button bars against the practice server: real pointer clicks under the X
+// server press the buttons, and their commands reach the server and come back.
+#include "client/config/rconfig.h"
+#include "client/frame/tesk_mw.h"
+#include "client/output/main_output_window.h"
+#include "client/widgets/themes.h"
+#include "support/config_home.h"
+#include "support/poll_until.h"
+#include "support/practice_server_process.h"
+#include "tesk_socket/ssl_context.h"
+#include "tesk_wx/font.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/uiaction.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+namespace {
+
+class ButtonsEndToEnd : public testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    ASSERT_FALSE(home_.config_dir().empty());
+    ASSERT_EQ(1, tesk_ssl_startup());
+    ASSERT_TRUE(server_.start());
+    setenv("RUVANE_SERVER", ("127.0.0.1:" + std::to_string(server_.port())).c_str(), 1);
+    initialize_themes();
+    tesk_create_global_fonts("DejaVu Sans Mono");
+    RConfig::forget_all();
+    load_system_config();
+    reset_theme(RConfig::GetButtonTheme(), RConfig::GetBackgroundColor());
+    frame_ = new tesk_mw("Gloamreach", wxDefaultPosition, wxSize(984, 728));
+    frame_->Show();
+  }
+
+  void TearDown() override
+  {
+    if (frame_) {
+      frame_->Destroy();
+      wxTheApp->ProcessIdle();
+    }
+    RConfig::forget_all();
+    tesk_destroy_global_fonts();
+    unsetenv("RUVANE_SERVER");
+  }
+
+  std::string output() const { return frame_->main_output->text_control->view.lines().all_text(); }
+
+  // Ticks of the connection pump and the toolkit's events until done() or the limit.
+  bool pump_until(const std::function<bool()>& done)
+  {
+    return poll_until(
+      [&] {
+        frame_->socket_handler();
+        wxTheApp->Yield(true);
+      },
+      done, 15000, 10);
+  }
+
+  bool output_has(const std::string& text)
+  {
+    return pump_until([&] { return output().find(text) != std::string::npos; });
+  }
+
+  // Moves the pointer onto the button's middle and clicks the left button there.
+  void click(wxWindow* button)
+  {
+    ASSERT_TRUE(button->IsShownOnScreen()) << button->GetName();
+    wxUIActionSimulator pointer;
+    wxSize size = button->GetSize();
+    pointer.MouseMove(button->ClientToScreen(wxPoint(size.GetWidth() / 2, size.GetHeight() / 2)));
+    pump_until([] { return false; }, 100);
+    pointer.MouseClick();
+  }
+
+  bool pump_until(const std::function<bool()>& done, int limit_ms)
+  {
+    return poll_until(
+      [&] {
+        frame_->socket_handler();
+        wxTheApp->Yield(true);
+      },
+      done, limit_ms, 10);
+  }
+
+  tesk_button_bars& bars() { return frame_->panels().button_bars(); }
+
+  tesk_mw* frame_ = nullptr;
+
+private:
+  config_home home_;
+  practice_server_process server_;
+};
+
+TEST_F(ButtonsEndToEnd, ClicksSendTheirCommandsAndTheServerAnswers)
+{
+  frame_->socket_handler();
+  frame_->handle_async_control_command("Clicker", 1);
+  frame_->handle_async_control_command("practice", 0);
+  ASSERT_TRUE(pump_until([&] {
+    return frame_->login_state == TESK_LOGIN_PLAYING && bars().hint.button(4)->button_state() == TESK_BUTTON_NORMAL;
+  })) << output();
+  // The player's settings arrive with the log-in; show every bar.
+  RConfig::SetDirectionButton(1);
+  RConfig::SetHintButton(1);
+  RConfig::SetFkeyButton(1);
+  pump_until([] { return false; }, 200);
+
+  EXPECT_STREQ(bars().hint.button(0)->name(), "Look around");
+  EXPECT_EQ(bars().hint.button(0)->command_source(), TESK_COMMAND_FROM_SERVER);
+  EXPECT_STREQ(bars().fkey.button(1)->text(), "Who is here");
+  EXPECT_EQ(bars().fkey.button(1)->is_set_up(), 1);
+  EXPECT_EQ(bars().direction.button(TESK_DIR_N)->highlighted(), 1);
+  EXPECT_EQ(bars().direction.button(TESK_DIR_E)->highlighted(), 1);
+  EXPECT_EQ(bars().direction.button(TESK_DIR_W)->highlighted(), 0);
+
+  // A direction button: the walk east reports the well's exits, west and down.
+  click(bars().direction.button(TESK_DIR_E));
+  ASSERT_TRUE(output_has("The Old Well")) << output();
+  EXPECT_NE(std::string::npos, output().find(">east<")) << "echoed like a typed command";
+  ASSERT_TRUE(pump_until([&] { return bars().direction.button(TESK_DIR_DOWN)->highlighted() == 1; }));
+  EXPECT_EQ(bars().direction.button(TESK_DIR_W)->highlighted(), 1);
+  EXPECT_EQ(bars().direction.button(TESK_DIR_E)->highlighted(), 0);
+  EXPECT_EQ(bars().direction.button(TESK_DIR_N)->highlighted(), 0);
+
+  // A function key: its word, unechoed, runs the key's command on the server.
+  click(bars().fkey.button(1));
+  ASSERT_TRUE(output_has("Players in the practice grounds")) << output();
+  EXPECT_EQ(std::string::npos, output().find(">f02<"));
+
+  // A hint button: the server-set command goes to the server.
+  click(bars().hint.button(4));
+  ASSERT_TRUE(output_has("You say 'Hello, everyone!'")) << output();
+
+  // A disconnect greys the keys, disables the compass and offers Connect and Quit.
+  frame_->handle_async_control_command("//disconnect", 0);
+  EXPECT_EQ(bars().fkey.button(1)->is_set_up(), 0);
+  EXPECT_EQ(bars().direction.button(TESK_DIR_W)->button_state(), TESK_BUTTON_DISABLED);
+  EXPECT_STREQ(bars().hint.button(0)->name(), "Connect");
+  EXPECT_EQ(bars().hint.button(4)->button_state(), TESK_BUTTON_DISABLED);
+  EXPECT_FALSE(bars().hint.button(4)->IsShown());
+}
+
+}  // namespace
