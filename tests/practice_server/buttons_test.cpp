@@ -38,7 +38,7 @@ TEST(PracticeButtons, LogInSetsTheKeysTheHintsAndTheYardsExits)
 {
   practice_session session(nullptr, 1);
   std::string out = log_in(session);
-  for (const std::string& t : {tag("bf1", "Look around"), tag("bf4", "Recall to the yard"),
+  for (const std::string& t : {tag("bf1", "Look around"), tag("bf4", "Recall home"),
                                std::string(";tbclear;"), tag("b1", "Look around\nlook"),
                                tag("b5", "Say hello\nsay Hello, everyone!"), tag("dirs", "on AF")})
     EXPECT_NE(std::string::npos, out.find(t)) << t;

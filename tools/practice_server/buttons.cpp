@@ -119,7 +119,7 @@ int encode(practice_output& out, int room)
 }  // namespace
 
 const char* const practice_fkey_descriptions[practice_fkey_count] = {
-  "Look around", "Who is here", "List the commands", "Recall to the yard",
+  "Look around", "Who is here", "Show help", "Recall home",
 };
 const char* const practice_fkey_commands[practice_fkey_count] = {"look", "who", "help", "recall"};
 const char* const practice_hint_payloads[practice_hint_count] = {
