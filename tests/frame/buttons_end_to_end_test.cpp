@@ -1,5 +1,5 @@
-// The button bars against the practice server: real pointer clicks under the X
-// server press the buttons, and their commands reach the server and come back.
+// The button bars against the practice server: clicks on the frame's buttons send
+// their commands through the command path to the server, whose answers come back.
 #include "client/config/rconfig.h"
 #include "client/frame/tesk_mw.h"
 #include "client/output/main_output_window.h"
@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
-#include <wx/uiaction.h>
 
 #include <cstdlib>
 #include <functional>
@@ -67,15 +66,20 @@ protected:
     return pump_until([&] { return output().find(text) != std::string::npos; });
   }
 
-  // Moves the pointer onto the button's middle and clicks the left button there.
+  // The pointer enters the button and presses and releases the left button, as
+  // toolkit mouse events to the button's own handler. Not through the X server's
+  // pointer: other test programs' windows share the display and may cover ours.
   void click(wxWindow* button)
   {
     ASSERT_TRUE(button->IsShownOnScreen()) << button->GetName();
-    wxUIActionSimulator pointer;
-    wxSize size = button->GetSize();
-    pointer.MouseMove(button->ClientToScreen(wxPoint(size.GetWidth() / 2, size.GetHeight() / 2)));
-    pump_until([] { return false; }, 100);
-    pointer.MouseClick();
+    for (wxEventType type : {wxEVT_ENTER_WINDOW, wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+      wxMouseEvent event(type);
+      event.SetEventObject(button);
+      event.SetId(button->GetId());
+      event.SetPosition(wxPoint(button->GetSize().GetWidth() / 2, button->GetSize().GetHeight() / 2));
+      event.m_leftDown = type == wxEVT_LEFT_DOWN;
+      button->GetEventHandler()->ProcessEvent(event);
+    }
   }
 
   bool pump_until(const std::function<bool()>& done, int limit_ms)
