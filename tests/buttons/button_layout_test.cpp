@@ -20,6 +20,11 @@ struct hint_case
   std::vector<std::vector<int>> at;  // number and y offset of each shown button
 };
 
+void PrintTo(const hint_case& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
 class HintLayout : public testing::TestWithParam<hint_case>
 {
 };

@@ -90,6 +90,11 @@ struct fkey_payload_case
   std::string text;
 };
 
+void PrintTo(const fkey_payload_case& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
 class FkeyPayload : public testing::TestWithParam<fkey_payload_case>
 {
 };
@@ -124,6 +129,11 @@ struct hint_payload_case
   std::string label;
   std::string command;
 };
+
+void PrintTo(const hint_payload_case& c, std::ostream* os)
+{
+  *os << c.name;
+}
 
 class HintPayload : public testing::TestWithParam<hint_payload_case>
 {

@@ -20,6 +20,11 @@ struct state_case
   int last_repaint;   // whether the last event asked for a repaint
 };
 
+void PrintTo(const state_case& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
 class ButtonStateMachine : public testing::TestWithParam<state_case>
 {
 };

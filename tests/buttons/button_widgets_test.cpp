@@ -79,6 +79,11 @@ struct image_case
   int edge_dark;    // 1: the bevel's dark side instead of its light side
 };
 
+void PrintTo(const image_case& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
 class ButtonImages : public ButtonWidgets, public testing::WithParamInterface<image_case>
 {
 };

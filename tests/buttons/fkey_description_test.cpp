@@ -20,6 +20,11 @@ struct description_case
   std::string line2;
 };
 
+void PrintTo(const description_case& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
 class FkeyDescription : public testing::TestWithParam<description_case>
 {
 };

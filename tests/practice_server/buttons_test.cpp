@@ -54,6 +54,11 @@ struct walk_case
   const char* text;                 // words the answer holds
 };
 
+void PrintTo(const walk_case& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
 class PracticeWalk : public testing::TestWithParam<walk_case>
 {
 };
