@@ -47,10 +47,12 @@ void tesk_fkey_button::set_enable(int set_up)
   redraw_bitmaps();
 }
 
-void tesk_fkey_button::resize(int)
+void tesk_fkey_button::resize(int size_changed)
 {
-  construct_formatted_display_string(text_);
-  redraw_bitmaps();
+  if (size_changed) {
+    construct_formatted_display_string(text_);
+    redraw_bitmaps();
+  }
   repaint();
 }
 

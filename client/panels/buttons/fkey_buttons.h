@@ -24,7 +24,7 @@ public:
   void clear() { setup(nullptr, 0); }
   void set_enable(int set_up);            // the set-up flag; redraws
   void set_host(tesk_button_host* host) { host_ = host; }
-  void resize(int size_changed) override; // description and images for the new size
+  void resize(int size_changed) override; // a new size: description and images anew
   void construct_formatted_display_string(const char* text);
   void redraw_bitmaps();
   // The press: while logged in the command word goes to the server unechoed; the
