@@ -50,8 +50,8 @@ void tesk_mw_appearance::button_font_resync()
   p.status_bar_window()->change_button_font();
   p.group_display_window()->change_button_font();
   p.automap_window()->change_button_font();
-  p.button_windows().hint->change_theme();
-  p.button_windows().fkey->change_theme();
+  p.button_bars().hint.change_theme();
+  p.button_bars().fkey.change_theme();
 }
 
 void tesk_mw_appearance::global_change_theme(int redraw_background)
@@ -60,9 +60,9 @@ void tesk_mw_appearance::global_change_theme(int redraw_background)
   reset_theme(RConfig::GetButtonTheme(), RConfig::GetBackgroundColor());
   if (redraw_background)
     frame_.redraw_background(1);
-  p.button_windows().hint->change_theme();
-  p.button_windows().direction->change_theme();
-  p.button_windows().fkey->change_theme();
+  p.button_bars().hint.change_theme();
+  p.button_bars().direction.change_theme();
+  p.button_bars().fkey.change_theme();
   p.button_windows().popup_bar->change_theme();
   p.automap_window()->change_theme();
   p.status_display_window()->change_theme();

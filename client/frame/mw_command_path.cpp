@@ -113,3 +113,14 @@ void tesk_mw_command_path::process_tagged_data(const char* name, const char* dat
 {
   frame_.process_tagged_data(name, data, length);
 }
+
+// Buttons ----------------------------------------------------------------------------
+
+int tesk_mw_command_path::button_host_logged_in() { return frame_.login_state() == TESK_LOGIN_PLAYING; }
+
+void tesk_mw_command_path::button_host_command(const char* line, int echo, int source)
+{
+  commands_.handle_async_control_command(line, echo, source);
+}
+
+void tesk_mw_command_path::button_host_follow_output() { frame_.main_output->enable_scrolling(); }

@@ -6,11 +6,12 @@
 
 #include "client/input/client_commands.h"
 #include "client/input/line_edit.h"
+#include "client/panels/buttons/button_host.h"
 
 class tesk_mw;
 class tesk_input_window;
 
-class tesk_mw_command_path : public tesk_line_edit_host, public tesk_command_host
+class tesk_mw_command_path : public tesk_line_edit_host, public tesk_command_host, public tesk_button_host
 {
 public:
   explicit tesk_mw_command_path(tesk_mw& frame);
@@ -56,6 +57,11 @@ public:
   void process_tagged_data(const char* name, const char* data, int length) override;
   const char* launcher_version() override;
   const char* config_directory() override;
+
+  // tesk_button_host: clicked buttons send through the same path as typed lines.
+  int button_host_logged_in() override;
+  void button_host_command(const char* line, int echo, int source) override;
+  void button_host_follow_output() override;
 
 private:
   tesk_mw& frame_;

@@ -17,6 +17,12 @@ void place(tesk_embedded_window* window, const tesk_layout_place& p)
     window->SetSize(p.rect.x, p.rect.y, p.rect.width, p.rect.height);
 }
 
+void place(tesk_transparent_window& panel, const tesk_layout_place& p)
+{
+  if (p.placed)
+    panel.SetSize(p.rect.x, p.rect.y, p.rect.width, p.rect.height);
+}
+
 }  // namespace
 
 tesk_mw_panels::tesk_mw_panels(wxWindow* frame, tesk_panel_host& host)
@@ -29,6 +35,7 @@ tesk_mw_panels::tesk_mw_panels(wxWindow* frame, tesk_panel_host& host)
     automap_frame_(new tesk_automap_frame(frame, "Gloamreach Map", *this)),
     automap_(new tesk_automap_display(frame, *this)),
     buttons_(frame),
+    button_bars_(frame, nullptr),
     routing_(host.host_main_output()),
     dispatcher_(*this, routing_)
 {
@@ -94,19 +101,19 @@ void tesk_mw_panels::resize()
   sizes.automap_width = automap_->get_x_size();
   sizes.automap_height = automap_->get_y_size();
   sizes.group_height = group_display_->get_ysize();
-  sizes.fkey_min_width = 1;
+  sizes.fkey_min_width = tesk_fkey_manager::calc_min_xsize(tesk_layout::bottom_bar_height);
   layout_ = tesk_compute_layout(w, h, s, host_.host_login_state(), sizes);
   apply(layout_, s);
 }
 
 void tesk_mw_panels::apply(const tesk_layout& l, const tesk_layout_settings& s)
 {
-  buttons_.direction->Show(l.direction_buttons_shown != 0);
-  place(buttons_.direction, l.direction_buttons);
-  buttons_.hint->Show(l.hint_buttons_shown != 0);
-  place(buttons_.hint, l.hint_buttons);
-  buttons_.fkey->Show(l.fkey_buttons_shown != 0);
-  place(buttons_.fkey, l.fkey_buttons);
+  place(button_bars_.direction, l.direction_buttons);
+  button_bars_.direction.Show(l.direction_buttons_shown != 0);
+  place(button_bars_.hint, l.hint_buttons);
+  button_bars_.hint.Show(l.hint_buttons_shown != 0);
+  place(button_bars_.fkey, l.fkey_buttons);
+  button_bars_.fkey.Show(l.fkey_buttons_shown != 0);
   buttons_.popup_bar->Show(l.popup_buttons_shown != 0);
   place(buttons_.popup_bar, l.popup_buttons);
 
@@ -212,4 +219,5 @@ void tesk_mw_panels::reset()
   status_bar_->show_panel(0);
   group_display_->update("");
   automap_->full_clear();
+  button_bars_.disconnected();
 }

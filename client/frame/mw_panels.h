@@ -7,6 +7,7 @@
 #include "client/map/window/automap_display.h"
 #include "client/map/window/automap_frame.h"
 #include "client/map/window/automap_host.h"
+#include "client/panels/buttons/button_bars.h"
 #include "client/panels/placeholder/placeholder_panels.h"
 #include "client/tags/output_routing.h"
 #include "client/tags/tag_dispatcher.h"
@@ -71,6 +72,8 @@ public:
   // A disconnect: every popup closed, the panels back to their first state
   // (the channel diversion stays, as the server may still be inside one).
   void reset();
+  // A connection attempt begins.
+  void connecting() { button_bars_.connecting(); }
 
   tesk_output_routing& routing() { return routing_; }
 
@@ -92,8 +95,8 @@ public:
   tesk_status_display_panel& status_display() override { return *status_display_; }
   tesk_status_bar_panel& status_bar() override { return *status_bar_; }
   tesk_group_panel& group_display() override { return *group_display_; }
-  tesk_direction_panel& direction_buttons() override { return buttons_.directions; }
-  tesk_button_panels& buttons() override { return buttons_; }
+  tesk_direction_panel& direction_buttons() override { return button_bars_.direction; }
+  tesk_button_panels& buttons() override { return button_bars_; }
   tesk_popup_panel& popups() override { return buttons_.popups; }
   tesk_automap_panel& automap() override { return *automap_; }
 
@@ -108,6 +111,7 @@ public:
   tesk_automap_display* automap_window() { return automap_; }
   tesk_automap_frame* automap_frame() { return automap_frame_; }
   tesk_button_placeholders& button_windows() { return buttons_; }
+  tesk_button_bars& button_bars() { return button_bars_; }
 
 private:
   void apply(const tesk_layout& layout, const tesk_layout_settings& settings);
@@ -127,6 +131,7 @@ private:
   tesk_automap_frame* automap_frame_;   // top-level, destroyed with the main frame
   tesk_automap_display* automap_;
   tesk_button_placeholders buttons_;
+  tesk_button_bars button_bars_;
   tesk_output_routing routing_;
   tesk_tag_dispatcher dispatcher_;
   tesk_client_size_memory size_memory_;

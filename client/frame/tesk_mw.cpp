@@ -75,6 +75,7 @@ tesk_mw::tesk_mw(const wxString& title, const wxPoint& position, const wxSize& s
   main_output->set_initial_font(global_font);
   main_sink_.set_display(main_output);
   panels_.reset(new tesk_mw_panels(this, *this));
+  panels_->button_bars().set_host(&command_path_);
   tesk_focus_handoff = transfer_focus_main;
   tesk_url_opener = queue_url_for_browser;
   RConfig::set_listener(&config_listener_);
@@ -322,6 +323,7 @@ int tesk_mw::connection_is_up()
 
 void tesk_mw::socket_connect(int port)
 {
+  panels_->connecting();
   display_set_default_colors();
   connection_.socket_connect(port);
 }

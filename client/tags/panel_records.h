@@ -85,30 +85,6 @@ public:
   int updates = 0;
 };
 
-class tesk_direction_record : public tesk_direction_panel
-{
-public:
-  void enable() override { enabled = 1; }
-  void disable() override { enabled = 0; }
-  void enable_exits(int e) override { exits = e; }
-
-  int enabled = 0;
-  int exits = 0;
-};
-
-class tesk_button_records : public tesk_button_panels
-{
-public:
-  void clear_hint_buttons() override { hints.clear(); }
-  void setup_hint_button(const char* tag, const char* data) override { hints[tag] = data ? data : ""; }
-  void setup_fkey_button(const char* tag, const char* data) override { fkeys[tag] = data ? data : ""; }
-  void enable_fkey_buttons(int on) override { fkeys_enabled = on; }
-
-  std::map<std::string, std::string> hints;   // tag name -> payload
-  std::map<std::string, std::string> fkeys;
-  int fkeys_enabled = 0;
-};
-
 // Popups defined by the server, each with its text kept. The first line of a
 // definition (which must end in a line feed) names it; a name is defined once.
 class tesk_popup_records : public tesk_popup_panel

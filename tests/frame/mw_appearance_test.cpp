@@ -18,7 +18,7 @@ protected:
   {
     tesk_mw_panels& p = frame->panels();
     tesk_button_placeholders& b = p.button_windows();
-    return {b.hint, b.direction, b.fkey, b.popup_bar, p.status_display_window(), p.channel_window()};
+    return {b.popup_bar, p.status_display_window(), p.channel_window()};
   }
 };
 
@@ -49,6 +49,13 @@ TEST_P(ThemeChange, ReachesEveryThemedPanel)
     EXPECT_EQ(w->theme_changes, 1) << w->GetName();
     EXPECT_EQ(w->frame_colour, frame_colour) << w->GetName();
   }
+  // Before log-in every button bar shows its disabled look, inside the bevel.
+  const tesk_color disabled = (*c.expected)->color[theme_disabled_background];
+  tesk_button_bars& bars = frame->panels().button_bars();
+  EXPECT_EQ(bars.direction.button(TESK_DIR_N)->current_image().GetColor(3, 3), disabled);
+  EXPECT_EQ(bars.hint.button(0)->current_image().GetColor(3, 3), disabled);
+  const tesk_bitmap& key = bars.fkey.button(0)->current_image();
+  EXPECT_EQ(key.GetColor(key.GetWidth() - 4, key.GetHeight() - 4), disabled);
 }
 
 // The start is the default blue theme, so each row changes the setting.
@@ -71,8 +78,19 @@ TEST_F(Appearance, BackgroundChangeRedrawsTheBackdropNow)
     EXPECT_EQ(w->theme_changes, 1) << w->GetName();
 }
 
+// Pixels that differ between two images of the same size.
+int changed_pixels(const tesk_bitmap& a, const tesk_bitmap& b)
+{
+  int count = 0;
+  for (int y = 0; y < a.GetHeight(); y++)
+    for (int x = 0; x < a.GetWidth(); x++)
+      count += a.GetColor(x, y) != b.GetColor(x, y);
+  return count;
+}
+
 TEST_F(Appearance, ButtonFontReachesThePanelsAndTheSettings)
 {
+  const tesk_bitmap key_before = frame->panels().button_bars().fkey.button(0)->current_image();
   global_button_small_font->SetPointSize(9);
   frame->button_font_resync();
   EXPECT_EQ(RConfig::GetButtonFontSize(), 9);
@@ -81,8 +99,8 @@ TEST_F(Appearance, ButtonFontReachesThePanelsAndTheSettings)
          p.channel_window(), p.button_windows().popup_bar, p.status_display_window(), p.status_bar_window(),
          p.group_display_window()})
     EXPECT_EQ(w->button_font_size, 9) << w->GetName();
-  EXPECT_EQ(p.button_windows().hint->theme_changes, 1);
-  EXPECT_EQ(p.button_windows().fkey->theme_changes, 1);
+  EXPECT_GT(changed_pixels(key_before, p.button_bars().fkey.button(0)->current_image()), 0)
+    << "the key name kept its old size";
 }
 
 struct zoom_case

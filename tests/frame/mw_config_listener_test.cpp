@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
     {"hint_buttons_off_gives_the_output_the_width", [](tesk_mw*) { RConfig::SetHintButton(1); RConfig::SetDirectionButton(0); },
      [] { RConfig::SetHintButton(0); }, TESK_MENU_HINT_BUTTONS, 0, 1,
      [](tesk_mw* f) {
-       return expect(!f->panels().button_windows().hint->IsShown() &&
+       return expect(!f->panels().button_bars().hint.IsShown() &&
                        f->main_output->GetSize().GetWidth() == f->GetClientSize().GetWidth(),
                      "hint column gone, output as wide as the frame");
      }},

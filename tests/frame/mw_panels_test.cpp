@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -95,14 +96,17 @@ TEST_F(MwPanels, PlacesThePanelsWhereTheLayoutSays)
 {
   panels->size_event(984, 700);
   // Layout 1, group display beside the output, hint column on the right.
-  expect_at(panels->button_windows().hint, 885, 2, 97, 698);
+  const tesk_hint_buttons& hint = panels->button_bars().hint;
+  EXPECT_EQ((std::vector<int>{hint.GetX(), hint.GetY(), hint.GetWidth(), hint.GetHeight()}),
+            (std::vector<int>{885, 2, 97, 698}));
   expect_at(panels->status_bar_window(), 164, 679, 719, 21);
   expect_at(panels->status_display_window(), 164, 628, 719, 21);
   EXPECT_EQ(host.input_rect.y, 649);
   EXPECT_EQ(host.output_rect.x, 164);
   EXPECT_EQ(host.output_rect.height, 628);
-  EXPECT_TRUE(panels->button_windows().hint->IsShown());
-  EXPECT_FALSE(panels->button_windows().direction->IsShown());
+  EXPECT_TRUE(hint.IsShown());
+  EXPECT_FALSE(panels->button_bars().direction.IsShown());
+  EXPECT_FALSE(panels->button_bars().direction.button(TESK_DIR_N)->IsShown());
   EXPECT_FALSE(panels->channel_window()->IsShown()) << "no channel window before log-in";
 
   RConfig::forget_all();   // no character: the input line keeps its own height

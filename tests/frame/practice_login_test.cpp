@@ -67,8 +67,7 @@ TEST(PracticeLogin, TagsAfterLoginSetTheFrameAndThePanels)
   EXPECT_EQ(p.status_display_window()->values().exp[1], 120);
   EXPECT_EQ(p.status_bar_window()->sky_state, "111 3 720 12:00 pm");
   EXPECT_EQ(p.status_bar_window()->icons, "10000");
-  EXPECT_EQ(p.button_windows().directions.enabled, 1);
-  EXPECT_EQ(p.button_windows().directions.exits, 69);   // the yard: north, east and west
+  EXPECT_EQ(p.button_bars().direction.button(TESK_DIR_N)->button_state(), TESK_BUTTON_NORMAL);
   EXPECT_EQ(p.channel_window()->channels["gossip"],
             "[gossip] Warden: Welcome to the practice grounds.\n[gossip] Warden: Nothing here can hurt you.\n");
   EXPECT_EQ(p.routing().channel_diversion(), 0);

@@ -45,7 +45,7 @@ void practice_game_look(practice_output& out, const practice_world* world,
                      "lean against the stones, and a weathered signpost in the middle reads\n"
                      "'Type help'. Beyond the wall the gloom of the reach begins.\n");
   practice_wire_color(out, 33);
-  practice_wire_text(out, "Obvious exits: none.\n");
+  practice_wire_text(out, "Obvious exits: north, east.\n");
   practice_wire_color(out, 0);
   if (!world)
     return;

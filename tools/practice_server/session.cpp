@@ -1,5 +1,6 @@
 #include "tools/practice_server/session.h"
 
+#include "tools/practice_server/buttons.h"
 #include "tools/practice_server/game.h"
 #include "tools/practice_server/handshake.h"
 #include "tools/practice_server/log.h"
@@ -218,6 +219,7 @@ void practice_session::log_in()
   practice_log("session %d: %s logged in", id_, name_);
   practice_wire_tag(output_, "login", name_);
   practice_send_player_status(output_);
+  practice_send_buttons(output_);
   practice_wire_color(output_, 1);
   practice_wire_color(output_, 32);
   practice_wire_text(output_, "Welcome to Gloamreach, ");
@@ -239,6 +241,7 @@ void practice_session::log_in()
 void practice_session::handle_playing(const char* line)
 {
   const char* rest = nullptr;
+  line = practice_fkey_line(line);
   if (strcmp(line, "rvping") == 0) {
     // The client's keep-alive: the answer is the tag alone, no text and no prompt.
     practice_wire_event(output_, "rvpong");

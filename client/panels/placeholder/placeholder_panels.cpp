@@ -133,9 +133,6 @@ tesk_channel_placeholder::tesk_channel_placeholder(wxWindow* parent)
 }
 
 tesk_button_placeholders::tesk_button_placeholders(wxWindow* parent)
-  : direction(new tesk_placeholder_window(parent, "direction buttons", 0)),
-    hint(new tesk_placeholder_window(parent, "hint buttons", 0)),
-    fkey(new tesk_placeholder_window(parent, "function-key buttons", 0)),
-    popup_bar(new tesk_placeholder_window(parent, "popup buttons", 0))
+  : popup_bar(new tesk_placeholder_window(parent, "popup buttons", 0))
 {
 }

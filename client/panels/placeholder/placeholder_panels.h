@@ -69,16 +69,12 @@ public:
   explicit tesk_channel_placeholder(wxWindow* parent);
 };
 
-// The right-hand column and the bottom bar: direction, hint, function-key and popup buttons.
-class tesk_button_placeholders : public tesk_button_records
+// The popup buttons at the right of the bottom bar, and the popups they show.
+class tesk_button_placeholders
 {
 public:
   explicit tesk_button_placeholders(wxWindow* parent);
 
-  tesk_placeholder_window* direction;
-  tesk_placeholder_window* hint;
-  tesk_placeholder_window* fkey;
   tesk_placeholder_window* popup_bar;
-  tesk_direction_record directions;
   tesk_popup_records popups;
 };
