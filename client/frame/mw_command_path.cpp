@@ -129,7 +129,7 @@ void tesk_mw_command_path::toggle_popup_window(int number) { frame_.toggle_popup
 void tesk_mw_command_path::clear_channel_window_selection() { frame_.clear_channel_window_selection(); }
 int tesk_mw_command_path::channel_window_scrolling_enabled() { return frame_.channel_window_scrolling_enabled(); }
 void tesk_mw_command_path::set_channel_window_scrolling(int on) { frame_.set_channel_window_scrolling(on); }
-void tesk_mw_command_path::clear_channel_windows() { frame_.panels().channel_window()->clear_text(); }
+void tesk_mw_command_path::clear_channel_windows() { frame_.panels().channel_window()->clear(); }
 void tesk_mw_command_path::process_tagged_data(const char* name, const char* data, int length)
 {
   frame_.process_tagged_data(name, data, length);

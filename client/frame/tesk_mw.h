@@ -181,6 +181,7 @@ private:
   int host_default_input_height() override;
   tesk_output_sink& host_main_output() override { return main_sink_; }
   void host_place_text(const tesk_rect& output, const tesk_rect& input) override;
+  void host_send_server_command(const char* line) override;
 
   tesk_game_connection connection_;
   tesk_stream_decoder decoder_;

@@ -102,7 +102,8 @@ protected:
 TEST_F(FocusHooks, PanelsHandTheirFocusToTheCommandLine)
 {
   for (wxWindow* w : std::vector<wxWindow*>{frame->main_output->text_control, frame->main_output->scroll_bar,
-                                             frame->main_output, frame->panels().channel_window()}) {
+                                             frame->main_output,
+                                             frame->panels().channel_window()->placeholder_display()}) {
     frame->force_transfer_focus = 0;
     EXPECT_FALSE(focus_event_skipped(w)) << w->GetName();
     EXPECT_EQ(frame->force_transfer_focus, 1) << w->GetName();

@@ -28,6 +28,7 @@ public:
     output_rect = o;
     input_rect = i;
   }
+  void host_send_server_command(const char* line) override { sent.push_back(line); }
 
   int login_state = 0;
   int config_pending = 0;
@@ -38,6 +39,7 @@ public:
   tesk_kept_text output;
   tesk_rect output_rect;
   tesk_rect input_rect;
+  std::vector<std::string> sent;
 };
 
 class MwPanels : public testing::Test
@@ -124,7 +126,11 @@ TEST_F(MwPanels, LoginShowsTheChannelWindowAndKeepsTheTagValues)
   EXPECT_TRUE(panels->channel_window()->IsShown());
   EXPECT_TRUE(panels->status_bar_window()->IsShown());
   EXPECT_TRUE(panels->status_display_window()->IsShown());
-  expect_at(panels->channel_window(), 164, 0, 719, 125);
+  const tesk_channel_window* ch = panels->channel_window();
+  EXPECT_EQ(ch->GetX(), 164);
+  EXPECT_EQ(ch->GetY(), 0);
+  EXPECT_EQ(ch->GetWidth(), 719);
+  EXPECT_EQ(ch->GetHeight(), 125);
 
   tag("hp", "100 120 50 60 30 30");
   tag("skystate", "111 3 720 12:00 pm");
@@ -141,7 +147,9 @@ TEST_F(MwPanels, LoginShowsTheChannelWindowAndKeepsTheTagValues)
   text("hi all");
   tag("chudiv", "");
   text("after");
-  EXPECT_EQ(panels->channel_window()->channels["gossip"], "hi all");
+  ASSERT_NE(panels->channel_window()->display_of("gossip"), nullptr);
+  EXPECT_NE(panels->channel_window()->display_of("gossip")->text_control->view.lines().all_text().find("hi all"),
+            std::string::npos);
   EXPECT_EQ(host.output.text, "before after");
 }
 

@@ -131,11 +131,6 @@ int tesk_group_display_placeholder::get_ysize() const
   return lines * (row_height + 1) + 1;
 }
 
-tesk_channel_placeholder::tesk_channel_placeholder(wxWindow* parent)
-  : tesk_placeholder_window(parent, "channel window", 0)
-{
-}
-
 tesk_automap_placeholder::tesk_automap_placeholder(wxWindow* parent)
   : tesk_placeholder_window(parent, "main automap", 0),
     cell_size_(std::min(std::max(RConfig::GetAutomapSize(), tesk_automap_cell_minimum), tesk_automap_cell_maximum))
@@ -169,7 +164,6 @@ void tesk_automap_placeholder::decr_size()
 tesk_button_placeholders::tesk_button_placeholders(wxWindow* parent)
   : direction(new tesk_placeholder_window(parent, "direction buttons", 0)),
     hint(new tesk_placeholder_window(parent, "hint buttons", 0)),
-    fkey(new tesk_placeholder_window(parent, "function-key buttons", 0)),
-    popup_bar(new tesk_placeholder_window(parent, "popup buttons", 0))
+    fkey(new tesk_placeholder_window(parent, "function-key buttons", 0))
 {
 }

@@ -63,12 +63,6 @@ public:
   int dock_mode = 0;                         // 1 beside the output, 2 inside it
 };
 
-class tesk_channel_placeholder : public tesk_placeholder_window, public tesk_channel_record
-{
-public:
-  explicit tesk_channel_placeholder(wxWindow* parent);
-};
-
 // Sized like the map: a square view of 18 cells and 3 pixels, a 1-pixel border
 // and a 21-pixel title strip with its separator. The cell size follows the
 // "automap_size" setting and is stored back on every change.
@@ -95,7 +89,7 @@ private:
   int cell_size_;
 };
 
-// The right-hand column and the bottom bar: direction, hint, function-key and popup buttons.
+// The right-hand column and the bottom bar: direction, hint and function-key buttons.
 class tesk_button_placeholders : public tesk_button_records
 {
 public:
@@ -104,7 +98,5 @@ public:
   tesk_placeholder_window* direction;
   tesk_placeholder_window* hint;
   tesk_placeholder_window* fkey;
-  tesk_placeholder_window* popup_bar;
   tesk_direction_record directions;
-  tesk_popup_records popups;
 };
