@@ -115,6 +115,8 @@ const routing_case routing_cases[] = {
    {"(all)", "gossip"}, "gossip", {"(all)"}, {{"gossip", "a\nb"}}},
   {"diverting_to_all_shows_the_text_twice", {">(all)", "twice\n", "<"}, {"(all)"}, "(all)", {},
    {{"(all)", "twice\ntwice"}}},
+  {"control_bytes_in_a_name_are_kept_as_given", {">a\x01\xff" "b", "x\n", "<"}, {"(all)", "a\x01\xff" "b"}, "(all)",
+   {"a\x01\xff" "b"}, {{"a\x01\xff" "b", "x"}}},
   {"text_outside_a_diversion_is_dropped", {">gossip", "kept\n", "<", "lost\n"}, {"(all)", "gossip"}, "(all)",
    {"gossip"}, {{"gossip", "kept"}}},
 };
@@ -136,8 +138,9 @@ TEST_P(ChannelRouting, TextLandsInTheRightTabs)
     const std::string shown = text_of(window->display_of(want.first.c_str()));
     EXPECT_NE(shown.find(want.second), std::string::npos) << want.first << " shows: " << shown;
   }
-  if (std::string(c.name) == "text_outside_a_diversion_is_dropped")
+  if (std::string(c.name) == "text_outside_a_diversion_is_dropped") {
     EXPECT_EQ(text_of(window->display_of("(all)")).find("lost"), std::string::npos);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ChannelRouting, testing::ValuesIn(routing_cases),

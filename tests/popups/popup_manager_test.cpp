@@ -300,4 +300,22 @@ TEST_F(Popups, ResetPositionsMovesEveryWindowHome)
   EXPECT_EQ(a.text_width, 20);
 }
 
+TEST_F(Popups, ButtonFaceShowsWhetherItsWindowIsOpen)
+{
+  const tesk_color frame_colour = current_button_theme->color[theme_frame];
+  const tesk_color plain = current_button_theme->color[theme_plain_background];
+  const tesk_color highlighted = current_button_theme->color[theme_highlighted_background];
+  tesk_bitmap up(39, 39), down(39, 39);
+  tesk_popup_draw_button(up, "score", 0, global_button_small_font);
+  tesk_popup_draw_button(down, "score", 1, global_button_small_font);
+  auto same = [](const tesk_color& a, const tesk_color& b) {
+    return a.red == b.red && a.green == b.green && a.blue == b.blue;
+  };
+  EXPECT_TRUE(same(up.GetColor(2, 36), plain));
+  EXPECT_TRUE(same(down.GetColor(2, 36), highlighted));
+  EXPECT_TRUE(same(up.GetColor(0, 10), frame_colour));
+  EXPECT_TRUE(same(down.GetColor(1, 10), frame_colour)) << "a second frame line while pressed";
+  EXPECT_FALSE(same(up.GetColor(1, 10), frame_colour));
+}
+
 }  // namespace

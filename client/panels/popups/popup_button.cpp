@@ -21,12 +21,18 @@ tesk_color theme_colour(int slot, const tesk_color& fallback)
 void tesk_popup_draw_button(tesk_bitmap& bitmap, const char* name, int pressed, tesk_font* font)
 {
   const int w = bitmap.GetWidth(), h = bitmap.GetHeight();
-  const int base = pressed ? theme_toggled_frame : theme_plain_frame;
-  const tesk_color frame = theme_colour(base, tesk_WHITE);
-  const tesk_color background = theme_colour(base + 1, pressed ? tesk_color(64, 64, 64) : tesk_color(32, 32, 96));
-  const tesk_color text = theme_colour(base + 2, tesk_WHITE);
+  // The themes' plain and toggled colours are alike (the image buttons tell them apart
+  // by shading), so a shown popup's button takes the highlighted colours and a double frame.
+  const tesk_color frame = theme_colour(theme_frame, tesk_WHITE);
+  const tesk_color background = pressed ? theme_colour(theme_highlighted_background, tesk_color(0, 0, 80))
+                                        : theme_colour(theme_plain_background, tesk_color(0, 0, 48));
+  const tesk_color text = theme_colour(pressed ? theme_highlighted_text : theme_plain_text, tesk_WHITE);
   bitmap.Clear(background);
   draw_thin_border(bitmap, frame, w, h);
+  if (pressed) {
+    bitmap.DrawLine(1, 1, w - 1, 1, frame);
+    bitmap.DrawLine(1, 1, 1, h - 1, frame);
+  }
   if (!font)
     return;
   std::string label(name ? name : "");

@@ -9,7 +9,7 @@
 
 class tesk_font;
 
-// The button face: the theme's plain or toggled colours, a thin frame, the name cut to fit.
+// The button face: plain, or highlighted with a double frame while pressed; the name cut to fit.
 void tesk_popup_draw_button(tesk_bitmap& bitmap, const char* name, int pressed, tesk_font* font);
 
 // What a press asks of the popup manager.
