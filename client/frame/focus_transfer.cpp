@@ -28,7 +28,7 @@ int transfer_focus_main(wxWindow* w)
       if (main_window->input_window())
         main_window->input_window()->SetFocus();
       main_window->Raise();
-      main_window->force_transfer_focus = 1;
+      main_window->request_focus_transfer();
       return 1;
     }
     if (floats_on_parent(walk))

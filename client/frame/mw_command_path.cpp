@@ -49,7 +49,7 @@ void tesk_mw_command_path::handle_async_control_break() { commands_.handle_async
 void tesk_mw_command_path::handle_async_control_abort() { commands_.handle_async_control_abort(); }
 void tesk_mw_command_path::handle_async_tty_start() { commands_.handle_async_tty_start(); }
 void tesk_mw_command_path::handle_async_tty_stop() { commands_.handle_async_tty_stop(); }
-int tesk_mw_command_path::login_state() { return frame_.login_state; }
+int tesk_mw_command_path::login_state() { return frame_.login_state(); }
 
 // Connection and shell ---------------------------------------------------------------
 
@@ -102,33 +102,12 @@ void tesk_mw_command_path::display_clear_scrollback() { frame_.display_clear_scr
 void tesk_mw_command_path::display_reset_colors() { frame_.main_output->reset_colors(); }
 void tesk_mw_command_path::set_color(int code1, int code2) { frame_.main_output->set_color(code1, code2); }
 void tesk_mw_command_path::display_refresh() { frame_.main_output->refresh_text(); }
-void tesk_mw_command_path::display_enable_scrolling() { frame_.main_output->enable_scrolling(); }
-void tesk_mw_command_path::display_disable_scrolling() { frame_.main_output->disable_scrolling(); }
-int tesk_mw_command_path::scrolling_enabled() { return frame_.scrolling_enabled(); }
-void tesk_mw_command_path::scroll_up() { frame_.scroll_up(); }
-void tesk_mw_command_path::scroll_down() { frame_.scroll_down(); }
-void tesk_mw_command_path::scroll_up(int lines) { frame_.scroll_up(lines); }
-void tesk_mw_command_path::scroll_down(int lines) { frame_.scroll_down(lines); }
 void tesk_mw_command_path::generate_debug_fill_data() { frame_.main_output->generate_debug_fill_data(); }
 
-int tesk_mw_command_path::has_mouse_selection() { return frame_.has_mouse_selection(); }
-void tesk_mw_command_path::clear_mouse_selection() { frame_.clear_mouse_selection(); }
 
-// Sizes, fonts, the channel window, the automap and the popups: the frame's own. --------
+// Scrolling, sizes, fonts and panel switches: the frame's view actions. --------------
 
-void tesk_mw_command_path::zoom_in() { frame_.zoom_in(); }
-void tesk_mw_command_path::zoom_out() { frame_.zoom_out(); }
-void tesk_mw_command_path::incr_input_window_size() { frame_.incr_input_window_size(); }
-void tesk_mw_command_path::decr_input_window_size() { frame_.decr_input_window_size(); }
-void tesk_mw_command_path::incr_chan_window_size() { frame_.incr_chan_window_size(); }
-void tesk_mw_command_path::decr_chan_window_size() { frame_.decr_chan_window_size(); }
-void tesk_mw_command_path::incr_automap_size() { frame_.incr_automap_size(); }
-void tesk_mw_command_path::decr_automap_size() { frame_.decr_automap_size(); }
-void tesk_mw_command_path::toggle_automap_display() { frame_.toggle_automap_display(); }
-void tesk_mw_command_path::toggle_popup_window(int number) { frame_.toggle_popup_window(number); }
-void tesk_mw_command_path::clear_channel_window_selection() { frame_.clear_channel_window_selection(); }
-int tesk_mw_command_path::channel_window_scrolling_enabled() { return frame_.channel_window_scrolling_enabled(); }
-void tesk_mw_command_path::set_channel_window_scrolling(int on) { frame_.set_channel_window_scrolling(on); }
+tesk_view_actions& tesk_mw_command_path::view() { return frame_.view(); }
 void tesk_mw_command_path::clear_channel_windows() { frame_.panels().channel_window()->clear(); }
 void tesk_mw_command_path::process_tagged_data(const char* name, const char* data, int length)
 {

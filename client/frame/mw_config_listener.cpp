@@ -16,12 +16,12 @@ void tesk_mw_config_listener::set_menu_check(int menu_item, int checked)
 
 void tesk_mw_config_listener::set_config_update_pending()
 {
-  frame_.config_update_pending = 1;
+  frame_.set_config_update_pending(1);
 }
 
 int tesk_mw_config_listener::is_logged_in()
 {
-  return frame_.login_state == TESK_LOGIN_PLAYING;
+  return frame_.login_state() == TESK_LOGIN_PLAYING;
 }
 
 void tesk_mw_config_listener::relayout()
@@ -39,7 +39,7 @@ void tesk_mw_config_listener::show_panel(int panel, int shown)
     case TESK_PANEL_STATUS_DISPLAY: p.status_display_window()->show_panel(shown); break;
     case TESK_PANEL_GROUP_DISPLAY: p.group_display_window()->Show(shown != 0); break;
     // The layout shows the channel window only while playing; it runs next.
-    case TESK_PANEL_CHANNEL_WINDOW: p.channel_window()->Show(shown && frame_.login_state == TESK_LOGIN_PLAYING); break;
+    case TESK_PANEL_CHANNEL_WINDOW: p.channel_window()->Show(shown && frame_.login_state() == TESK_LOGIN_PLAYING); break;
     default:
       tesk_log(TESK_LOG_DEBUG, "Error in tesk_mw_config_listener::show_panel(), unknown panel %d.\n", panel);
       break;
@@ -86,8 +86,8 @@ void tesk_mw_config_listener::set_main_scrollbar(int shown)
 void tesk_mw_config_listener::refresh_frame(int automap_size)
 {
   frame_.panels().automap_window()->set_size(automap_size);
-  frame_.enable_automap();
-  frame_.reset_scrollbars();
+  frame_.view().enable_automap();
+  frame_.view().reset_scrollbars();
   frame_.menu_view_change_layout_helper();
 }
 

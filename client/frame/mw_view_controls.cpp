@@ -2,13 +2,15 @@
 
 #include "client/config/config_listener.h"
 #include "client/config/rconfig.h"
+#include "client/frame/mw_appearance.h"
 #include "client/frame/tesk_mw.h"
 #include "client/input/input_window.h"
 #include "client/layout/size_steps.h"
 #include "client/output/main_output_window.h"
 #include "client/protocol/login_state.h"
 
-tesk_mw_view_controls::tesk_mw_view_controls(tesk_mw& frame) : frame_(frame)
+tesk_mw_view_controls::tesk_mw_view_controls(tesk_mw& frame, tesk_mw_appearance& appearance)
+  : frame_(frame), appearance_(appearance)
 {
 }
 
@@ -17,6 +19,9 @@ void tesk_mw_view_controls::relayout_and_repaint()
   frame_.resize();
   frame_.Refresh(false);
 }
+
+void tesk_mw_view_controls::zoom_in() { appearance_.zoom_in(); }
+void tesk_mw_view_controls::zoom_out() { appearance_.zoom_out(); }
 
 void tesk_mw_view_controls::incr_input_window_size()
 {
@@ -138,7 +143,7 @@ void tesk_mw_view_controls::toggle_automap_display()
 
 void tesk_mw_view_controls::toggle_popup_window(int number)
 {
-  if (frame_.login_state != TESK_LOGIN_PLAYING)
+  if (frame_.login_state() != TESK_LOGIN_PLAYING)
     return;
   frame_.panels().popup_manager().toggle_window(number);
 }

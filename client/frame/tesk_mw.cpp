@@ -59,7 +59,7 @@ tesk_mw::tesk_mw(const wxString& title, const wxPoint& position, const wxSize& s
     ping_timer_(this, ping_timer_id),
     command_path_(*this),
     appearance_(*this),
-    view_(*this),
+    view_(*this, appearance_),
     config_listener_(*this)
 {
   main_window = this;
@@ -84,9 +84,9 @@ tesk_mw::tesk_mw(const wxString& title, const wxPoint& position, const wxSize& s
   connection_.set_client_id(global_uuid);
 
   input_window_->SetFocus();
-  enable_automap();
-  reset_scrollbars();
-  mw_constructor_finished = 1;
+  view_.enable_automap();
+  view_.reset_scrollbars();
+  mw_constructor_finished_ = 1;
   resize();
   tick_timer_.Start(tick_ms);
   ping_timer_.Start(ping_interval_ms);
@@ -111,22 +111,22 @@ tesk_mw::~tesk_mw()
 
 void tesk_mw::OnTimer(wxTimerEvent&)
 {
-  if (!mw_constructor_finished) {
+  if (!mw_constructor_finished_) {
     tesk_log(TESK_LOG_DEBUG, "tesk_mw::OnTimer() - constructor not finished?\n");
     return;
   }
-  if (force_transfer_focus) {
+  if (force_transfer_focus_) {
     input_window_->SetFocus();
     Raise();
-    force_transfer_focus = 0;
+    force_transfer_focus_ = 0;
   }
   socket_handler();
   tesk_embedded_window::animation_update(tick_ms);
-  if (pending_message_flag)
+  if (pending_message_flag_)
     show_pending_message();
-  if (delayed_url_available) {
-    delayed_url_available = 0;
-    http_fork(delayed_url_buffer);
+  if (delayed_url_available_) {
+    delayed_url_available_ = 0;
+    http_fork(delayed_url_buffer_);
   }
   count_down_shutdown();
 }
@@ -134,18 +134,18 @@ void tesk_mw::OnTimer(wxTimerEvent&)
 void tesk_mw::show_pending_message()
 {
   display_set_default_colors();
-  display_write(pending_message.text());
+  display_write(pending_message_.text());
   main_output->refresh_text();
-  pending_message.clear();
-  pending_message_flag = 0;
+  pending_message_.clear();
+  pending_message_flag_ = 0;
 }
 
 void tesk_mw::count_down_shutdown()
 {
-  if (shutdown_countdown <= 0)
+  if (shutdown_countdown_ <= 0)
     return;
-  shutdown_countdown--;
-  if (shutdown_countdown != 1)
+  shutdown_countdown_--;
+  if (shutdown_countdown_ != 1)
     return;
   tesk_log(TESK_LOG_DEBUG, "tesk_mw::shutdown - requested exit\n");
   panels_->popup_manager().clear();
@@ -157,7 +157,7 @@ void tesk_mw::count_down_shutdown()
 
 void tesk_mw::PingTimer(wxTimerEvent&)
 {
-  if (login_state != TESK_LOGIN_PLAYING)
+  if (login_state_ != TESK_LOGIN_PLAYING)
     return;
   send_ping();
 }
@@ -165,7 +165,7 @@ void tesk_mw::PingTimer(wxTimerEvent&)
 void tesk_mw::send_ping()
 {
   socket_send_command("rvping");
-  ping_sent_time = tesk_monotonic_useconds();
+  ping_sent_time_ = tesk_monotonic_useconds();
 }
 
 void tesk_mw::SaveTimer(wxTimerEvent&)
@@ -181,7 +181,7 @@ void tesk_mw::OnFocusGot(wxFocusEvent&)
 
 void tesk_mw::OnClose(wxCloseEvent& event)
 {
-  if (event.CanVeto() && shutdown_countdown != 1) {
+  if (event.CanVeto() && shutdown_countdown_ != 1) {
     event.Veto();
     verify_program_exit();
     return;
@@ -200,26 +200,26 @@ void tesk_mw::verify_program_exit()
 void tesk_mw::system_shutdown_handler()
 {
   tesk_log(TESK_LOG_DEBUG, "tesk_mw system_shutdown_handler.\n");
-  shutdown_countdown = shutdown_ticks;
+  shutdown_countdown_ = shutdown_ticks;
 }
 
 void tesk_mw::open_url(const char* url)
 {
   if (!url)
     return;
-  snprintf(delayed_url_buffer, sizeof delayed_url_buffer, "%s", url);
-  tesk_log(TESK_LOG_DEBUG, "open_url() - '%s'.\n", tesk_escaped(delayed_url_buffer).text());
-  delayed_url_available = 1;
+  snprintf(delayed_url_buffer_, sizeof delayed_url_buffer_, "%s", url);
+  tesk_log(TESK_LOG_DEBUG, "open_url() - '%s'.\n", tesk_escaped(delayed_url_buffer_).text());
+  delayed_url_available_ = 1;
 }
 
 int tesk_mw::http_fork(const char* url)
 {
   if (tesk_http_fork(url))
     return 1;
-  pending_message.append("\n\nSorry, but I can't seem open your browser.\n\n");
-  pending_message.append(url);
-  pending_message.append("\n\n");
-  pending_message_flag = 1;
+  pending_message_.append("\n\nSorry, but I can't seem open your browser.\n\n");
+  pending_message_.append(url);
+  pending_message_.append("\n\n");
+  pending_message_flag_ = 1;
   return 0;
 }
 
@@ -227,12 +227,12 @@ void tesk_mw::redraw_background(int force)
 {
   int cw = 0, ch = 0;
   GetClientSize(&cw, &ch);
-  backdrop.redraw(force, cw, ch, RConfig::GetBackgroundStyle(), RConfig::GetBackgroundColor());
+  backdrop_.redraw(force, cw, ch, RConfig::GetBackgroundStyle(), RConfig::GetBackgroundColor());
 }
 
 void tesk_mw::OnResize(wxSizeEvent&)
 {
-  if (!mw_constructor_finished) {
+  if (!mw_constructor_finished_) {
     tesk_log(TESK_LOG_DEBUG, "tesk_mw::OnResize() - windows bug triggered, constructor not yet finished.  Ignoring.\n");
     return;
   }
@@ -250,7 +250,7 @@ void tesk_mw::resize()
 
 void tesk_mw::menu_view_change_layout_helper()
 {
-  enable_automap();
+  view_.enable_automap();
   redraw_background(1);
   resize();
   Refresh(false);
@@ -278,7 +278,7 @@ void tesk_mw::repaint_handler(wxPaintEvent&)
   wxPaintDC dc(this);
   int cw = 0, ch = 0;
   GetClientSize(&cw, &ch);
-  backdrop.paint(dc, cw, ch, RConfig::GetLayout());
+  backdrop_.paint(dc, cw, ch, RConfig::GetLayout());
 }
 
 void tesk_mw::discard_erase_event_handler(wxEraseEvent&)
@@ -288,7 +288,7 @@ void tesk_mw::discard_erase_event_handler(wxEraseEvent&)
 void tesk_mw::mouse_event_handler(wxMouseEvent& event)
 {
   event.Skip();
-  if (!logo_click_opens(event, backdrop.logo_block()))
+  if (!logo_click_opens(event, backdrop_.logo_block()))
     return;
   char url[max_url_length + 1];
   logo_web_page(url, sizeof url);
@@ -401,8 +401,8 @@ void tesk_mw::connection_established()
 
 void tesk_mw::connection_lost(const char* message)
 {
-  login_state = TESK_LOGIN_NONE;
-  ping_sent_time = 0;
+  login_state_ = TESK_LOGIN_NONE;
+  ping_sent_time_ = 0;
   SetTitle(frame_title);
   swap_history(0);
   // A password prompt cut off by the disconnect must not hide the next "connect".

@@ -94,33 +94,10 @@ public:
   void global_font_resync() { appearance_.global_font_resync(); }
   void button_font_resync() { appearance_.button_font_resync(); }
   void global_change_theme(int redraw_background) { appearance_.global_change_theme(redraw_background); }
-  void zoom_in() { appearance_.zoom_in(); }
-  void zoom_out() { appearance_.zoom_out(); }
 
-  // Size steps, scrolling, automap and popups (tesk_mw_view_controls) -----------
-  void incr_input_window_size() { view_.incr_input_window_size(); }
-  void decr_input_window_size() { view_.decr_input_window_size(); }
-  void incr_chan_window_size() { view_.incr_chan_window_size(); }
-  void decr_chan_window_size() { view_.decr_chan_window_size(); }
-  void incr_automap_size() { view_.incr_automap_size(); }
-  void decr_automap_size() { view_.decr_automap_size(); }
-  void scroll_up() { view_.scroll_up(); }
-  void scroll_down() { view_.scroll_down(); }
-  void scroll_up(int lines) { view_.scroll_up(lines); }
-  void scroll_down(int lines) { view_.scroll_down(lines); }
-  void enable_scrolling() { view_.enable_scrolling(); }
-  void disable_scrolling() { view_.disable_scrolling(); }
-  int scrolling_enabled() { return view_.scrolling_enabled(); }
-  void reset_scrollbars() { view_.reset_scrollbars(); }
-  int has_mouse_selection() { return view_.has_mouse_selection(); }
-  void clear_mouse_selection() { view_.clear_mouse_selection(); }
-  void clear_channel_window_selection() { view_.clear_channel_window_selection(); }
-  void set_channel_window_scrolling(int on) { view_.set_channel_window_scrolling(on); }
-  int channel_window_scrolling_enabled() { return view_.channel_window_scrolling_enabled(); }
-  void enable_automap() { view_.enable_automap(); }
-  void set_automap_display_enable(int on) { view_.set_automap_display_enable(on); }
-  void toggle_automap_display() { view_.toggle_automap_display(); }
-  void toggle_popup_window(int number) { view_.toggle_popup_window(number); }
+  // Scrolling, size steps, zoom, the automap and the popups: one set of view
+  // actions that the command line, the client commands and the menus all call.
+  tesk_mw_view_controls& view() { return view_; }
   // A new layout: the automap shown per its docking, the backdrop redrawn, laid out, repainted.
   void menu_view_change_layout_helper();
   // Menu check marks as the settings left them (read by the menus when built).
@@ -131,21 +108,20 @@ public:
   // settings changed (always when forced); the caller repaints the frame.
   void redraw_background(int force);
 
-  tesk_backdrop backdrop;
+  tesk_backdrop& backdrop() { return backdrop_; }
   tesk_main_window* main_output = nullptr;        // the main output display
   // The panels, their layout, the text routing (which display is current) and the tag dispatcher.
   tesk_mw_panels& panels() { return *panels_; }
 
-  int shutdown_countdown = 0;
-  int config_update_pending = 0;
-  int login_state = TESK_LOGIN_NONE;   // a tesk_login_state
-  int64_t ping_sent_time = 0;       // monotonic microseconds of the last keep-alive, 0 when none is out
-  Buffer pending_message;
-  int pending_message_flag = 0;
-  int force_transfer_focus = 0;
-  int mw_constructor_finished = 0;
-  int delayed_url_available = 0;
-  char delayed_url_buffer[max_url_length + 1] = "";
+  // Where the player stands with the server (a tesk_login_state).
+  int login_state() const { return login_state_; }
+  void set_login_state(int state) { login_state_ = state; }
+  // Set when a setting changed: the settings go to the server on the next tick while playing.
+  int config_update_pending() const { return config_update_pending_; }
+  void set_config_update_pending(int pending) { config_update_pending_ = pending ? 1 : 0; }
+  // The input window takes the focus again on the next tick too (after a panel was clicked).
+  void request_focus_transfer() { force_transfer_focus_ = 1; }
+  int focus_transfer_requested() const { return force_transfer_focus_; }
 
 private:
   void OnTimer(wxTimerEvent& event);
@@ -170,11 +146,11 @@ private:
   void update_all_displays_changed_flag() override;
   void ring_bell() override;
 
-  int host_login_state() override { return login_state; }
-  void host_set_login_state(int state) override { login_state = state; }
-  void host_set_config_update_pending() override { config_update_pending = 1; }
-  int64_t host_ping_sent_time() override { return ping_sent_time; }
-  void host_set_ping_sent_time(int64_t microseconds) override { ping_sent_time = microseconds; }
+  int host_login_state() override { return login_state_; }
+  void host_set_login_state(int state) override { login_state_ = state; }
+  void host_set_config_update_pending() override { config_update_pending_ = 1; }
+  int64_t host_ping_sent_time() override { return ping_sent_time_; }
+  void host_set_ping_sent_time(int64_t microseconds) override { ping_sent_time_ = microseconds; }
   void host_set_title(const char* title) override { SetTitle(title); }
   void host_enable_echo() override;
   void host_swap_history(int set) override { swap_history(set); }
@@ -196,6 +172,18 @@ private:
   tesk_input_window* input_window_;
   tesk_display_sink main_sink_;
   std::unique_ptr<tesk_mw_panels> panels_;
+  tesk_backdrop backdrop_;
+
+  int login_state_ = TESK_LOGIN_NONE;
+  int config_update_pending_ = 0;
+  int shutdown_countdown_ = 0;           // ticks left until exit; 0 when none was asked for
+  int64_t ping_sent_time_ = 0;           // monotonic microseconds of the last keep-alive, 0 when none is out
+  Buffer pending_message_;               // shown at the next tick (a browser that did not start)
+  int pending_message_flag_ = 0;
+  int force_transfer_focus_ = 0;
+  int mw_constructor_finished_ = 0;
+  int delayed_url_available_ = 0;        // the next tick starts the browser on delayed_url_buffer_
+  char delayed_url_buffer_[max_url_length + 1] = "";
 
   wxDECLARE_EVENT_TABLE();
 };

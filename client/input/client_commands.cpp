@@ -201,23 +201,23 @@ void tesk_client_commands::run_offline_word(const char* line)
 void tesk_client_commands::handle_async_control_break()
 {
   host_.socket_send_command(break_byte);
-  host_.display_enable_scrolling();
+  host_.view().enable_scrolling();
 }
 
 void tesk_client_commands::handle_async_control_abort()
 {
   host_.socket_send_command(abort_byte);
-  host_.display_enable_scrolling();
+  host_.view().enable_scrolling();
 }
 
 void tesk_client_commands::handle_async_tty_stop()
 {
-  host_.display_disable_scrolling();
+  host_.view().disable_scrolling();
 }
 
 void tesk_client_commands::handle_async_tty_start()
 {
-  host_.display_enable_scrolling();
+  host_.view().enable_scrolling();
 }
 
 // The commands ---------------------------------------------------------------------

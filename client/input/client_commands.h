@@ -12,6 +12,8 @@ enum tesk_command_source
   TESK_COMMAND_FROM_SERVER = 1,   // a command text the server set
 };
 
+#include "client/widgets/view_actions.h"
+
 // What the command path needs from the main frame.
 class tesk_command_host
 {
@@ -35,10 +37,9 @@ public:
   virtual void set_color(int code1, int code2) = 0;
   virtual void display_write(const char* text) = 0;
   virtual void display_refresh() = 0;
-  virtual void display_enable_scrolling() = 0;
-  virtual void display_disable_scrolling() = 0;
   virtual void display_clear_scrollback() = 0;
   virtual void generate_debug_fill_data() = 0;
+  virtual tesk_view_actions& view() = 0;                    // scrolling, sizes, panels
   // Other panels.
   virtual void clear_channel_windows() = 0;
   virtual void process_tagged_data(const char* name, const char* data, int length) = 0;

@@ -162,7 +162,7 @@ int tesk_line_edit::walking_command(int code, int modifiers, int was_held, int h
     return 0;
   if (was_held && held_code == code)
     return 1;     // automatic repeat: one step per press
-  if (!host_.scrolling_enabled())
+  if (!host_.view().scrolling_enabled())
     host_.handle_async_tty_start();
   host_.handle_async_control_command(command, 1);
   return 1;
@@ -198,8 +198,8 @@ int tesk_line_edit::command_key(int code, int modifiers)
       drop_selection();
     } else {
       clear();
-      if (host_.has_mouse_selection())
-        host_.clear_mouse_selection();
+      if (host_.view().has_mouse_selection())
+        host_.view().clear_mouse_selection();
       else
         host_.handle_async_control_break();
     }
@@ -216,16 +216,16 @@ int tesk_line_edit::command_key(int code, int modifiers)
     host_.handle_async_control_abort();
     return 1;
   case 'M':
-    host_.toggle_automap_display();
+    host_.view().toggle_automap_display();
     return 1;
   case 'P':
     RConfig::SetHpbarEnable(!RConfig::GetHpbarEnable());
     return 1;
   case 'Q':
-    if (!host_.scrolling_enabled())
+    if (!host_.view().scrolling_enabled())
       host_.handle_async_tty_start();
-    else if (!host_.channel_window_scrolling_enabled())
-      host_.set_channel_window_scrolling(1);
+    else if (!host_.view().channel_window_scrolling_enabled())
+      host_.view().set_channel_window_scrolling(1);
     return 1;
   case 'S':
   case 'Z':
@@ -237,32 +237,32 @@ int tesk_line_edit::command_key(int code, int modifiers)
   case '[':
   case '{':
     if (shift || code == '{')
-      host_.decr_input_window_size();
+      host_.view().decr_input_window_size();
     else
-      host_.decr_automap_size();
+      host_.view().decr_automap_size();
     return 1;
   case ']':
   case '}':
     if (shift || code == '}')
-      host_.incr_input_window_size();
+      host_.view().incr_input_window_size();
     else
-      host_.incr_automap_size();
+      host_.view().incr_automap_size();
     return 1;
   case '+':
   case '=':
   case WXK_NUMPAD_ADD:
     if (shift)
-      host_.incr_chan_window_size();
+      host_.view().incr_chan_window_size();
     else
-      host_.zoom_in();
+      host_.view().zoom_in();
     return 1;
   case '-':
   case '_':
   case WXK_NUMPAD_SUBTRACT:
     if (shift)
-      host_.decr_chan_window_size();
+      host_.view().decr_chan_window_size();
     else
-      host_.zoom_out();
+      host_.view().zoom_out();
     return 1;
   case WXK_RETURN:
     insert("\n", 1);
@@ -275,11 +275,11 @@ int tesk_line_edit::command_key(int code, int modifiers)
     return 1;
   case WXK_UP:
   case WXK_PAGEUP:
-    host_.scroll_up();
+    host_.view().scroll_up();
     return 1;
   case WXK_DOWN:
   case WXK_PAGEDOWN:
-    host_.scroll_down();
+    host_.view().scroll_down();
     return 1;
   case WXK_ESCAPE:
     progressive_escape();
@@ -293,7 +293,7 @@ int tesk_line_edit::command_key(int code, int modifiers)
     if (shifted)
       toggle_shifted_digit(digit);
     else
-      host_.toggle_popup_window(digit == 0 ? 10 : digit);
+      host_.view().toggle_popup_window(digit == 0 ? 10 : digit);
     return 1;
   }
   if (is_function_key(code) && process_function_key_press(code, modifiers))
@@ -304,7 +304,7 @@ int tesk_line_edit::command_key(int code, int modifiers)
 void tesk_line_edit::toggle_shifted_digit(int digit)
 {
   switch (digit) {
-  case 1: host_.toggle_automap_display(); break;
+  case 1: host_.view().toggle_automap_display(); break;
   case 2: RConfig::SetGroupStatus(RConfig::GetGroupStatus() ? 0 : 1); break;
   case 3: RConfig::SetHpbarEnable(!RConfig::GetHpbarEnable()); break;
   case 4: RConfig::SetEnemyHpbarEnable(!RConfig::GetEnemyHpbarEnable()); break;
@@ -320,7 +320,7 @@ int tesk_line_edit::plain_key(int code, int modifiers)
 {
   switch (code) {
   case WXK_RETURN:
-    if (!host_.scrolling_enabled())
+    if (!host_.view().scrolling_enabled())
       host_.handle_async_tty_start();
     handle_line_input();
     return 1;
@@ -340,10 +340,10 @@ int tesk_line_edit::plain_key(int code, int modifiers)
     history_down();
     return 1;
   case WXK_PAGEUP:
-    host_.scroll_up();
+    host_.view().scroll_up();
     return 1;
   case WXK_PAGEDOWN:
-    host_.scroll_down();
+    host_.view().scroll_down();
     return 1;
   default:
     break;
@@ -355,17 +355,17 @@ int tesk_line_edit::plain_key(int code, int modifiers)
 
 void tesk_line_edit::progressive_escape()
 {
-  if (!host_.scrolling_enabled()) {
+  if (!host_.view().scrolling_enabled()) {
     host_.handle_async_tty_start();
     return;
   }
-  if (!host_.channel_window_scrolling_enabled()) {
-    host_.set_channel_window_scrolling(1);
+  if (!host_.view().channel_window_scrolling_enabled()) {
+    host_.view().set_channel_window_scrolling(1);
     return;
   }
   clear();
-  host_.clear_mouse_selection();
-  host_.clear_channel_window_selection();
+  host_.view().clear_mouse_selection();
+  host_.view().clear_channel_window_selection();
 }
 
 int tesk_line_edit::process_function_key_press(int code, int modifiers)
@@ -391,7 +391,7 @@ int tesk_line_edit::process_function_key_press(int code, int modifiers)
 
 int tesk_line_edit::default_key(int code, int modifiers)
 {
-  if (!is_modifier_key(code) && !host_.scrolling_enabled() && !RConfig::GetLockingScrollback())
+  if (!is_modifier_key(code) && !host_.view().scrolling_enabled() && !RConfig::GetLockingScrollback())
     host_.handle_async_tty_start();
   return editing_key(code, modifiers);
 }
@@ -485,9 +485,9 @@ void tesk_line_edit::mouse_wheel(int rotation, int delta)
   host_.handle_async_tty_stop();
   int after = wheel_accumulator_ / delta;
   if (after > before)
-    host_.scroll_up(wheel_lines);
+    host_.view().scroll_up(wheel_lines);
   else if (after < before)
-    host_.scroll_down(wheel_lines);
+    host_.view().scroll_down(wheel_lines);
 }
 
 // Editing primitives --------------------------------------------------------------

@@ -8,6 +8,8 @@
 // characters are transliterated as they arrive, so what is shown, stored and
 // sent are the same bytes.
 
+#include "client/widgets/view_actions.h"
+
 #include <string>
 
 // Modifier bits of a key press.
@@ -31,26 +33,7 @@ public:
   virtual void handle_async_control_abort() = 0;                // Ctrl+\ : the server's abort
   virtual void handle_async_tty_start() = 0;                    // main output follows again
   virtual void handle_async_tty_stop() = 0;                     // main output freezes
-  virtual int scrolling_enabled() = 0;                          // 0 while the main output is frozen
-  virtual void scroll_up() = 0;                                 // freeze, then half a page
-  virtual void scroll_down() = 0;
-  virtual void scroll_up(int lines) = 0;
-  virtual void scroll_down(int lines) = 0;
-  virtual int has_mouse_selection() = 0;                        // in the main output
-  virtual void clear_mouse_selection() = 0;
-  virtual void clear_channel_window_selection() = 0;
-  virtual int channel_window_scrolling_enabled() = 0;           // 0 while the chat channel is frozen
-  virtual void set_channel_window_scrolling(int on) = 0;
-  virtual void zoom_in() = 0;
-  virtual void zoom_out() = 0;
-  virtual void incr_chan_window_size() = 0;
-  virtual void decr_chan_window_size() = 0;
-  virtual void incr_automap_size() = 0;
-  virtual void decr_automap_size() = 0;
-  virtual void incr_input_window_size() = 0;
-  virtual void decr_input_window_size() = 0;
-  virtual void toggle_automap_display() = 0;
-  virtual void toggle_popup_window(int number) = 0;             // 1..10
+  virtual tesk_view_actions& view() = 0;                        // scrolling, sizes, panels
   virtual void display_set_default_colors() = 0;
   virtual void display_write(const char* text) = 0;
   virtual int login_state() = 0;                                // a tesk_login_state

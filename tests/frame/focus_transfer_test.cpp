@@ -60,10 +60,10 @@ protected:
 TEST_P(FocusTransfer, WalksToTheFrame)
 {
   const focus_case& c = GetParam();
-  frame->force_transfer_focus = 0;
+  ASSERT_EQ(frame->focus_transfer_requested(), 0);
   wxWindow* w = c.window(frame, made);
   EXPECT_EQ(transfer_focus_main(w), c.result);
-  EXPECT_EQ(frame->force_transfer_focus, c.forced);
+  EXPECT_EQ(frame->focus_transfer_requested(), c.forced);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,6 +89,14 @@ INSTANTIATE_TEST_SUITE_P(
 class FocusHooks : public main_frame_test
 {
 protected:
+  // One 20-ms tick of the frame, as its timer delivers it.
+  void tick()
+  {
+    wxTimer timer(frame, tesk_mw::tick_timer_id);
+    wxTimerEvent event(timer);
+    frame->GetEventHandler()->ProcessEvent(event);
+  }
+
   // A focus event as the toolkit delivers it; true when a handler let it go on.
   static bool focus_event_skipped(wxWindow* w)
   {
@@ -104,19 +112,19 @@ TEST_F(FocusHooks, PanelsHandTheirFocusToTheCommandLine)
   for (wxWindow* w : std::vector<wxWindow*>{frame->main_output->text_control, frame->main_output->scroll_bar,
                                              frame->main_output,
                                              frame->panels().channel_window()->placeholder_display()}) {
-    frame->force_transfer_focus = 0;
+    tick();
+    ASSERT_EQ(frame->focus_transfer_requested(), 0);
     EXPECT_FALSE(focus_event_skipped(w)) << w->GetName();
-    EXPECT_EQ(frame->force_transfer_focus, 1) << w->GetName();
+    EXPECT_EQ(frame->focus_transfer_requested(), 1) << w->GetName();
   }
 }
 
 TEST_F(FocusHooks, TheNextTickRepeatsTheHandOver)
 {
   transfer_focus_main(frame->main_output->text_control);
-  wxTimer timer(frame, tesk_mw::tick_timer_id);
-  wxTimerEvent tick(timer);
-  frame->GetEventHandler()->ProcessEvent(tick);
-  EXPECT_EQ(frame->force_transfer_focus, 0);
+  ASSERT_EQ(frame->focus_transfer_requested(), 1);
+  tick();
+  EXPECT_EQ(frame->focus_transfer_requested(), 0);
 }
 
 TEST_F(FocusHooks, GoneWithTheFrame)

@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Appearance, BackgroundChangeRedrawsTheBackdropNow)
 {
   RConfig::SetBackgroundColor(theme_number_green);
-  EXPECT_EQ(frame->backdrop.painted_colour(), theme_number_green);
+  EXPECT_EQ(frame->backdrop().painted_colour(), theme_number_green);
   EXPECT_EQ(current_background_theme, background_theme_green);
   for (tesk_placeholder_window* w : themed())
     EXPECT_EQ(w->theme_changes, 1) << w->GetName();
@@ -111,8 +111,8 @@ TEST_P(Zoom, ChangesTheGlobalFontAndTheOutput)
   ASSERT_EQ(RConfig::GetFontSize(), c.from);
   for (int i = 0; i < 300; i++)
     frame->main_output->write("a line of the scrollback\n");
-  frame->scroll_up(1);
-  ASSERT_EQ(frame->scrolling_enabled(), 0);
+  frame->view().scroll_up(1);
+  ASSERT_EQ(frame->view().scrolling_enabled(), 0);
   const int rows_before = frame->main_output->text_control->view.get_visible_line_count();
 
   c.zoom(frame);
@@ -129,21 +129,21 @@ TEST_P(Zoom, ChangesTheGlobalFontAndTheOutput)
   const int rows_after = frame->main_output->text_control->view.get_visible_line_count();
   if (c.font_changed) {
     EXPECT_NE(rows_after, rows_before);
-    EXPECT_EQ(frame->scrolling_enabled(), 1);
+    EXPECT_EQ(frame->view().scrolling_enabled(), 1);
   } else {
     EXPECT_EQ(rows_after, rows_before);
-    EXPECT_EQ(frame->scrolling_enabled(), 0);
+    EXPECT_EQ(frame->view().scrolling_enabled(), 0);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
   Steps, Zoom,
   testing::ValuesIn(std::vector<zoom_case>{
-    {"in_from_10", 10, [](tesk_mw* f) { f->zoom_in(); }, 11, 1},
-    {"in_from_3", 3, [](tesk_mw* f) { f->zoom_in(); }, 4, 1},
-    {"out_from_10", 10, [](tesk_mw* f) { f->zoom_out(); }, 9, 1},
-    {"out_from_4", 4, [](tesk_mw* f) { f->zoom_out(); }, 3, 1},
-    {"out_at_3", 3, [](tesk_mw* f) { f->zoom_out(); }, 3, 0},
+    {"in_from_10", 10, [](tesk_mw* f) { f->view().zoom_in(); }, 11, 1},
+    {"in_from_3", 3, [](tesk_mw* f) { f->view().zoom_in(); }, 4, 1},
+    {"out_from_10", 10, [](tesk_mw* f) { f->view().zoom_out(); }, 9, 1},
+    {"out_from_4", 4, [](tesk_mw* f) { f->view().zoom_out(); }, 3, 1},
+    {"out_at_3", 3, [](tesk_mw* f) { f->view().zoom_out(); }, 3, 0},
   }),
   [](const testing::TestParamInfo<zoom_case>& info) { return std::string(info.param.name); });
 

@@ -39,7 +39,7 @@ void nothing(tesk_mw*) {}
 
 void playing_in_layout_1(tesk_mw* frame)
 {
-  frame->login_state = 2;
+  frame->set_login_state(2);
   RConfig::SetLayout(1);
   RConfig::SetGroupStatus(0);
   RConfig::SetAutomapDocked(1);
@@ -68,19 +68,19 @@ TEST_P(ListenerEffects, SetterReachesTheFrame)
   const setter_case& c = GetParam();
   c.prepare(frame);
   frame->resize();
-  frame->config_update_pending = 0;
+  frame->set_config_update_pending(0);
   c.change();
   if (c.menu_item) {
     EXPECT_EQ(frame->menu_checks().checked(c.menu_item), c.checked);
   }
-  EXPECT_EQ(frame->config_update_pending, c.pending);
+  EXPECT_EQ(frame->config_update_pending(), c.pending);
   EXPECT_EQ(c.effect(frame), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
   Setters, ListenerEffects,
   testing::ValuesIn(std::vector<setter_case>{
-    {"status_bar_on_while_playing", [](tesk_mw* f) { f->login_state = 2; RConfig::SetStatusBar(0); },
+    {"status_bar_on_while_playing", [](tesk_mw* f) { f->set_login_state(2); RConfig::SetStatusBar(0); },
      [] { RConfig::SetStatusBar(1); }, TESK_MENU_STATUS_BAR, 1, 1,
      [](tesk_mw* f) {
        tesk_status_bar_placeholder* bar = f->panels().status_bar_window();
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
      }},
     {"status_bar_same_value_does_nothing", [](tesk_mw*) { RConfig::SetStatusBar(1); },
      [] { RConfig::SetStatusBar(1); }, 0, 0, 0, [](tesk_mw*) { return std::string(); }},
-    {"status_bar_off_while_playing", [](tesk_mw* f) { f->login_state = 2; RConfig::SetStatusBar(1); },
+    {"status_bar_off_while_playing", [](tesk_mw* f) { f->set_login_state(2); RConfig::SetStatusBar(1); },
      [] { RConfig::SetStatusBar(0); }, TESK_MENU_STATUS_BAR, 0, 1,
      [](tesk_mw* f) {
        return expect(!f->panels().status_bar_window()->IsShown() &&
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
     {"channel_window_waits_for_log_in", [](tesk_mw*) { RConfig::SetChannelWindow(0); },
      [] { RConfig::SetChannelWindow(1); }, 0, 0, 1,
      [](tesk_mw* f) { return expect(!f->panels().channel_window()->IsShown(), "channel window hidden"); }},
-    {"channel_window_while_playing", [](tesk_mw* f) { f->login_state = 2; RConfig::SetChannelWindow(0); },
+    {"channel_window_while_playing", [](tesk_mw* f) { f->set_login_state(2); RConfig::SetChannelWindow(0); },
      [] { RConfig::SetChannelWindow(1); }, 0, 0, 1,
      [](tesk_mw* f) {
        tesk_channel_window* ch = f->panels().channel_window();

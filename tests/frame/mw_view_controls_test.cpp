@@ -41,7 +41,7 @@ protected:
     RConfig::SetAutomapDocked(1);
     RConfig::SetAutomapEnable(1);
     RConfig::SetChannelWindow(1);
-    frame->login_state = 2;
+    frame->set_login_state(2);
   }
 
   // The value a row steps.
@@ -96,17 +96,17 @@ TEST_P(SizeStepOnFrame, StoresTheStepAndLaysOut)
 INSTANTIATE_TEST_SUITE_P(
   Steps, SizeStepOnFrame,
   testing::ValuesIn(std::vector<step_case>{
-    {"input_up_from_30", input_step, 30, [](tesk_mw* f) { f->incr_input_window_size(); }, 42},
-    {"input_down_from_30", input_step, 30, [](tesk_mw* f) { f->decr_input_window_size(); }, 24},
-    {"input_down_at_24", input_step, 24, [](tesk_mw* f) { f->decr_input_window_size(); }, 24},
-    {"channel_up_from_78", channel_step, 78, [](tesk_mw* f) { f->incr_chan_window_size(); }, 80},
-    {"channel_up_at_80", channel_step, 80, [](tesk_mw* f) { f->incr_chan_window_size(); }, 80},
-    {"channel_down_from_20", channel_step, 20, [](tesk_mw* f) { f->decr_chan_window_size(); }, 15},
-    {"channel_down_from_12", channel_step, 12, [](tesk_mw* f) { f->decr_chan_window_size(); }, 10},
-    {"channel_down_at_10", channel_step, 10, [](tesk_mw* f) { f->decr_chan_window_size(); }, 10},
-    {"automap_up_from_11", automap_step, 11, [](tesk_mw* f) { f->incr_automap_size(); }, 13},
-    {"automap_down_from_7", automap_step, 7, [](tesk_mw* f) { f->decr_automap_size(); }, 5},
-    {"automap_down_at_5", automap_step, 5, [](tesk_mw* f) { f->decr_automap_size(); }, 5},
+    {"input_up_from_30", input_step, 30, [](tesk_mw* f) { f->view().incr_input_window_size(); }, 42},
+    {"input_down_from_30", input_step, 30, [](tesk_mw* f) { f->view().decr_input_window_size(); }, 24},
+    {"input_down_at_24", input_step, 24, [](tesk_mw* f) { f->view().decr_input_window_size(); }, 24},
+    {"channel_up_from_78", channel_step, 78, [](tesk_mw* f) { f->view().incr_chan_window_size(); }, 80},
+    {"channel_up_at_80", channel_step, 80, [](tesk_mw* f) { f->view().incr_chan_window_size(); }, 80},
+    {"channel_down_from_20", channel_step, 20, [](tesk_mw* f) { f->view().decr_chan_window_size(); }, 15},
+    {"channel_down_from_12", channel_step, 12, [](tesk_mw* f) { f->view().decr_chan_window_size(); }, 10},
+    {"channel_down_at_10", channel_step, 10, [](tesk_mw* f) { f->view().decr_chan_window_size(); }, 10},
+    {"automap_up_from_11", automap_step, 11, [](tesk_mw* f) { f->view().incr_automap_size(); }, 13},
+    {"automap_down_from_7", automap_step, 7, [](tesk_mw* f) { f->view().decr_automap_size(); }, 5},
+    {"automap_down_at_5", automap_step, 5, [](tesk_mw* f) { f->view().decr_automap_size(); }, 5},
   }),
   [](const testing::TestParamInfo<step_case>& info) { return std::string(info.param.name); });
 
@@ -119,34 +119,34 @@ TEST_F(ViewControls, ScrollingByHandStopsFollowingAndMovesByTheLinesAsked)
   tesk_main_window* out = frame->main_output;
   for (int i = 0; i < 300; i++)
     out->write("a line of the scrollback\n");
-  frame->scroll_up(1);
-  frame->enable_scrolling();
-  ASSERT_EQ(frame->scrolling_enabled(), 1);
+  frame->view().scroll_up(1);
+  frame->view().enable_scrolling();
+  ASSERT_EQ(frame->view().scrolling_enabled(), 1);
   const int bottom = out->output->scroll_position();
   ASSERT_GT(bottom, 100);
 
-  frame->scroll_up(3);
-  EXPECT_EQ(frame->scrolling_enabled(), 0);
+  frame->view().scroll_up(3);
+  EXPECT_EQ(frame->view().scrolling_enabled(), 0);
   EXPECT_EQ(out->output->scroll_position(), bottom - 3);
-  frame->scroll_down(1);
+  frame->view().scroll_down(1);
   EXPECT_EQ(out->output->scroll_position(), bottom - 2);
-  frame->scroll_up();
+  frame->view().scroll_up();
   EXPECT_LT(out->output->scroll_position(), bottom - 3);
 
-  frame->enable_scrolling();
-  EXPECT_EQ(frame->scrolling_enabled(), 1);
+  frame->view().enable_scrolling();
+  EXPECT_EQ(frame->view().scrolling_enabled(), 1);
   EXPECT_EQ(out->output->scroll_position(), bottom);
 }
 
 TEST_F(ViewControls, ResetScrollbarsFollowsTheSetting)
 {
   RConfig::SetMwScrollbar(0);
-  frame->scroll_up();
-  frame->reset_scrollbars();
+  frame->view().scroll_up();
+  frame->view().reset_scrollbars();
   EXPECT_FALSE(frame->main_output->scroll_bar->IsShown());
-  EXPECT_EQ(frame->scrolling_enabled(), 1);
+  EXPECT_EQ(frame->view().scrolling_enabled(), 1);
   RConfig::SetMwScrollbar(1);
-  frame->reset_scrollbars();
+  frame->view().reset_scrollbars();
   EXPECT_TRUE(frame->main_output->scroll_bar->IsShown());
 }
 
@@ -155,18 +155,18 @@ TEST_F(ViewControls, AutomapSwitchStoresChecksShowsAndLaysOut)
   RConfig::SetLayout(1);
   RConfig::SetGroupStatus(0);
   RConfig::SetAutomapDocked(1);
-  frame->set_automap_display_enable(0);
+  frame->view().set_automap_display_enable(0);
   tesk_automap_placeholder* map = frame->panels().automap_window();
   EXPECT_FALSE(map->IsShown());
   EXPECT_EQ(frame->main_output->GetPosition().x, 0);
 
-  frame->toggle_automap_display();
+  frame->view().toggle_automap_display();
   EXPECT_EQ(RConfig::GetAutomapEnable(), 1);
   EXPECT_EQ(frame->menu_checks().checked(TESK_MENU_AUTOMAP_DISPLAY), 1);
   EXPECT_TRUE(map->IsShown());
   EXPECT_EQ(frame->main_output->GetPosition().x, map->get_x_size() + 4);
 
-  frame->toggle_automap_display();
+  frame->view().toggle_automap_display();
   EXPECT_EQ(RConfig::GetAutomapEnable(), 0);
   EXPECT_EQ(frame->menu_checks().checked(TESK_MENU_AUTOMAP_DISPLAY), 0);
   EXPECT_FALSE(map->IsShown());
@@ -183,20 +183,20 @@ TEST_F(ViewControls, PopupTogglesCountNewestFirstAndOnlyWhilePlaying)
   ASSERT_EQ(popups.count(), 2);
   auto shown = [&](const char* name) { return popups.find_window(name)->IsShown() ? 1 : 0; };
 
-  frame->login_state = 0;
-  frame->toggle_popup_window(1);
+  frame->set_login_state(0);
+  frame->view().toggle_popup_window(1);
   EXPECT_EQ(shown("second"), 0);
 
-  frame->login_state = 2;
-  frame->toggle_popup_window(1);
+  frame->set_login_state(2);
+  frame->view().toggle_popup_window(1);
   EXPECT_EQ(shown("second"), 1);
   EXPECT_EQ(shown("first"), 0);
-  frame->toggle_popup_window(2);
+  frame->view().toggle_popup_window(2);
   EXPECT_EQ(shown("first"), 1);
-  frame->toggle_popup_window(1);
+  frame->view().toggle_popup_window(1);
   EXPECT_EQ(shown("second"), 0);
   for (int k : {0, -1, 3, 10}) {
-    frame->toggle_popup_window(k);
+    frame->view().toggle_popup_window(k);
     EXPECT_EQ(shown("first"), 1) << k;
     EXPECT_EQ(shown("second"), 0) << k;
   }
@@ -204,13 +204,13 @@ TEST_F(ViewControls, PopupTogglesCountNewestFirstAndOnlyWhilePlaying)
 
 TEST_F(ViewControls, ChannelWindowScrollingAndSelectionReachTheChannelWindow)
 {
-  EXPECT_EQ(frame->channel_window_scrolling_enabled(), 1);
-  frame->set_channel_window_scrolling(0);
-  EXPECT_EQ(frame->channel_window_scrolling_enabled(), 0);
+  EXPECT_EQ(frame->view().channel_window_scrolling_enabled(), 1);
+  frame->view().set_channel_window_scrolling(0);
+  EXPECT_EQ(frame->view().channel_window_scrolling_enabled(), 0);
   EXPECT_EQ(frame->panels().channel_window()->placeholder_display()->scrolling_enabled(), 0);
-  frame->set_channel_window_scrolling(1);
+  frame->view().set_channel_window_scrolling(1);
   EXPECT_EQ(frame->panels().channel_window()->placeholder_display()->scrolling_enabled(), 1);
-  frame->clear_channel_window_selection();
+  frame->view().clear_channel_window_selection();
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST(PracticeLogin, TagsAfterLoginSetTheFrameAndThePanels)
 
   // The first pump makes the connection (a blocking connect with its own time limit).
   frame->socket_handler();
-  EXPECT_EQ(frame->login_state, 0);
+  EXPECT_EQ(frame->login_state(), 0);
   frame->handle_async_control_command("Wanderer", 1);
   frame->handle_async_control_command("practice", 0);
   auto channel_text = [&](const char* name) {
@@ -59,9 +59,9 @@ TEST(PracticeLogin, TagsAfterLoginSetTheFrameAndThePanels)
   ASSERT_TRUE(pump_until(frame, [&] { return channel_text("gossip").find("hurt you") != std::string::npos; }))
     << "the chat lines never reached the channel window";
 
-  EXPECT_EQ(frame->login_state, 2);
+  EXPECT_EQ(frame->login_state(), 2);
   EXPECT_EQ(frame->GetTitle(), "Gloamreach - Player Wanderer");
-  EXPECT_EQ(frame->config_update_pending, 1);
+  EXPECT_EQ(frame->config_update_pending(), 1);
   tesk_mw_panels& p = frame->panels();
   const int* health = p.status_display_window()->values().health;
   EXPECT_EQ(std::vector<int>(health, health + 6), (std::vector<int>{100, 120, 50, 60, 30, 30}));

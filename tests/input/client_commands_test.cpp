@@ -2,6 +2,7 @@
 #include "client/input/client_commands.h"
 #include "support/config_home.h"
 #include "support/log_capture.h"
+#include "support/recording_view.h"
 #include "support/temp_dir.h"
 #include "tesk_client_core/debug_log.h"
 
@@ -30,10 +31,9 @@ public:
   void set_color(int a, int b) override { output += "[" + std::to_string(a) + "," + std::to_string(b) + "]"; }
   void display_write(const char* text) override { output += text; }
   void display_refresh() override { note("refresh"); }
-  void display_enable_scrolling() override { note("follow"); }
-  void display_disable_scrolling() override { note("freeze"); }
   void display_clear_scrollback() override { note("clear"); }
   void generate_debug_fill_data() override { note("fill"); }
+  tesk_view_actions& view() override { return view_actions; }
   void clear_channel_windows() override { note("channel-clear"); }
   void process_tagged_data(const char* name, const char* data, int length) override
   {
@@ -56,6 +56,7 @@ public:
   std::string calls;
   std::string sent;
   std::string output;
+  recording_view view_actions{[this](const std::string& what) { note(what); }};
 };
 
 class ClientCommands : public testing::Test

@@ -2,6 +2,7 @@
 #include "client/input/line_edit.h"
 #include "support/config_home.h"
 #include "support/log_capture.h"
+#include "support/recording_view.h"
 
 #include <gtest/gtest.h>
 #include <wx/defs.h>
@@ -22,28 +23,9 @@ public:
   }
   void handle_async_control_break() override { note("break"); }
   void handle_async_control_abort() override { note("abort"); }
-  void handle_async_tty_start() override { following = 1; note("resume"); }
-  void handle_async_tty_stop() override { following = 0; note("freeze"); }
-  int scrolling_enabled() override { return following; }
-  void scroll_up() override { following = 0; note("page-up"); }
-  void scroll_down() override { following = 0; note("page-down"); }
-  void scroll_up(int lines) override { note("up " + std::to_string(lines)); }
-  void scroll_down(int lines) override { note("down " + std::to_string(lines)); }
-  int has_mouse_selection() override { return mouse_selection; }
-  void clear_mouse_selection() override { mouse_selection = 0; note("clear-output-selection"); }
-  void clear_channel_window_selection() override { note("clear-channel-selection"); }
-  int channel_window_scrolling_enabled() override { return channel_following; }
-  void set_channel_window_scrolling(int on) override { channel_following = on; note("channel-follow"); }
-  void zoom_in() override { note("zoom-in"); }
-  void zoom_out() override { note("zoom-out"); }
-  void incr_chan_window_size() override { note("channel+"); }
-  void decr_chan_window_size() override { note("channel-"); }
-  void incr_automap_size() override { note("automap+"); }
-  void decr_automap_size() override { note("automap-"); }
-  void incr_input_window_size() override { note("input+"); }
-  void decr_input_window_size() override { note("input-"); }
-  void toggle_automap_display() override { note("automap"); }
-  void toggle_popup_window(int number) override { note("popup " + std::to_string(number)); }
+  void handle_async_tty_start() override { view_actions.following = 1; note("resume"); }
+  void handle_async_tty_stop() override { view_actions.following = 0; note("freeze"); }
+  tesk_view_actions& view() override { return view_actions; }
   void display_set_default_colors() override { output += "[default]"; }
   void display_write(const char* text) override { output += text; }
   int login_state() override { return login; }
@@ -67,10 +49,8 @@ public:
   std::string output;
   std::string clipboard;
   int clipboard_has_text = 1;
-  int following = 1;
-  int channel_following = 1;
-  int mouse_selection = 0;
   int login = 0;
+  recording_view view_actions{[this](const std::string& what) { note(what); }};
 };
 
 class LineEdit : public testing::Test
@@ -136,7 +116,7 @@ TEST_P(KeyDispatch, AsksTheFrameForTheBoundAction)
 {
   const key_case& c = GetParam();
   RConfig::SetKeypadWalking(c.walking);
-  host.following = !c.frozen;
+  host.view_actions.following = !c.frozen;
   press(c.code, c.modifiers);
   EXPECT_EQ(c.expected_calls, host.calls);
 }
@@ -287,7 +267,7 @@ TEST_P(FunctionKeys, SendTheirWordUnechoedWhilePlaying)
 {
   const fkey_case& c = GetParam();
   host.login = 2;
-  host.following = 0;
+  host.view_actions.following = 0;
   press(c.code, c.modifiers);
   EXPECT_EQ(c.expected_calls, host.calls);
 }
@@ -382,7 +362,7 @@ TEST_F(LineEdit, CtrlCCopiesASelectionOrClearsAndBreaks)
   EXPECT_EQ("", edit.text());
   EXPECT_EQ("break", host.calls);
 
-  host.mouse_selection = 1;
+  host.view_actions.mouse_selection = 1;
   type("x");
   host.calls.clear();
   press('C', ctrl);
@@ -404,9 +384,9 @@ TEST_F(LineEdit, CtrlKAndCtrlDClearTheLine)
 TEST_F(LineEdit, EscapeResumesOutputThenChannelThenClears)
 {
   type("typed");
-  host.following = 0;
-  host.channel_following = 0;
-  host.mouse_selection = 1;
+  host.view_actions.following = 0;
+  host.view_actions.channel_following = 0;
+  host.view_actions.mouse_selection = 1;
   press(WXK_ESCAPE);
   EXPECT_EQ("typed", edit.text());
   press(WXK_ESCAPE);
@@ -419,7 +399,7 @@ TEST_F(LineEdit, EscapeResumesOutputThenChannelThenClears)
 TEST_F(LineEdit, LockingScrollbackKeepsTheOutputFrozenWhileTyping)
 {
   RConfig::SetLockingScrollback(1);
-  host.following = 0;
+  host.view_actions.following = 0;
   type("abc");
   EXPECT_EQ("", host.calls);
   EXPECT_EQ("abc", edit.text());
