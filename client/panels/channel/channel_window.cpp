@@ -1,11 +1,9 @@
 #include "client/panels/channel/channel_window.h"
 
-#include "tesk_client_core/debug_log.h"
 #include "tesk_wx/font.h"
 
 #include <wx/window.h>
 
-#include <cstring>
 #include <string>
 
 namespace {

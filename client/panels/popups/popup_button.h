@@ -8,6 +8,7 @@
 #include <string>
 
 class tesk_font;
+class tesk_popup_button;
 
 // The button face: plain, or highlighted with a double frame while pressed; the name cut to fit.
 void tesk_popup_draw_button(tesk_bitmap& bitmap, const char* name, int pressed, tesk_font* font);
@@ -17,7 +18,7 @@ class tesk_popup_button_target
 {
 public:
   virtual ~tesk_popup_button_target() = default;
-  virtual void popup_button_pressed(class tesk_popup_button* button) = 0;
+  virtual void popup_button_pressed(tesk_popup_button* button) = 0;
 };
 
 class tesk_popup_button : public tesk_embedded_window

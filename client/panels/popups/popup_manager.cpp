@@ -9,7 +9,6 @@
 #include <wx/window.h>
 
 #include <algorithm>
-#include <cstring>
 
 tesk_popup_manager::tesk_popup_manager(wxWindow* p, tesk_popup_host& host)
   : tesk_transparent_window(p), host_(host)

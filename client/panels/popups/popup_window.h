@@ -11,13 +11,14 @@
 #include <string>
 
 class tesk_font;
+class tesk_popup_window;
 
 // What a popup window asks of whoever controls it.
 class tesk_popup_controller
 {
 public:
   virtual ~tesk_popup_controller() = default;
-  virtual void popup_close_requested(class tesk_popup_window* window) = 0;   // the close box
+  virtual void popup_close_requested(tesk_popup_window* window) = 0;   // the close box
 };
 
 // The popup's display as a destination of the text routing, keeping a bounded amount.
