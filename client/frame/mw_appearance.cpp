@@ -35,7 +35,7 @@ void tesk_mw_appearance::global_font_resync()
     input->ResetSize();
   p.channel_window()->change_font(global_font);
   store_font(global_font, global_font_size, RConfig::SetFont);
-  p.button_windows().popups.change_font_size(global_font ? global_font->GetPointSize() : 0);
+  p.popup_manager().change_font(global_font);
   p.automap_window()->change_font(global_font);
 }
 
@@ -45,7 +45,7 @@ void tesk_mw_appearance::button_font_resync()
   if (global_button_small_font)
     store_font(global_button_small_font, global_button_small_font->GetPointSize(), RConfig::SetButtonFont);
   p.channel_window()->change_button_font();
-  p.button_windows().popup_bar->change_button_font();
+  p.popup_manager().change_button_font();
   p.status_display_window()->change_button_font();
   p.status_bar_window()->change_button_font();
   p.group_display_window()->change_button_font();
@@ -63,7 +63,7 @@ void tesk_mw_appearance::global_change_theme(int redraw_background)
   p.button_bars().hint.change_theme();
   p.button_bars().direction.change_theme();
   p.button_bars().fkey.change_theme();
-  p.button_windows().popup_bar->change_theme();
+  p.popup_manager().change_theme();
   p.automap_window()->change_theme();
   p.status_display_window()->change_theme();
   p.channel_window()->change_theme();

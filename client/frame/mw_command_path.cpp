@@ -108,7 +108,7 @@ void tesk_mw_command_path::generate_debug_fill_data() { frame_.main_output->gene
 // Scrolling, sizes, fonts and panel switches: the frame's view actions. --------------
 
 tesk_view_actions& tesk_mw_command_path::view() { return frame_.view(); }
-void tesk_mw_command_path::clear_channel_windows() { frame_.panels().channel_window()->clear_text(); }
+void tesk_mw_command_path::clear_channel_windows() { frame_.panels().channel_window()->clear(); }
 void tesk_mw_command_path::process_tagged_data(const char* name, const char* data, int length)
 {
   frame_.process_tagged_data(name, data, length);

@@ -5,6 +5,7 @@
 #include "client/config/rconfig.h"
 #include "tesk_client_core/debug_log.h"
 
+#include <wx/display.h>
 #include <wx/window.h>
 
 #include <algorithm>
@@ -31,16 +32,22 @@ tesk_mw_panels::tesk_mw_panels(wxWindow* frame, tesk_panel_host& host)
     status_display_(new tesk_status_display_placeholder(frame)),
     status_bar_(new tesk_status_bar_placeholder(frame)),
     group_display_(new tesk_group_display_placeholder(frame)),
-    channel_(new tesk_channel_placeholder(frame)),
     automap_frame_(new tesk_automap_frame(frame, "Gloamreach Map", *this)),
     automap_(new tesk_automap_display(frame, *this)),
-    buttons_(frame),
     button_bars_(frame, nullptr),
     routing_(host.host_main_output()),
+    channel_(new tesk_channel_window(frame)),
+    popups_(new tesk_popup_manager(frame, *this)),
     dispatcher_(*this, routing_)
 {
-  routing_.set_channel_panel(channel_);
-  buttons_.popups.set_display_closing([this](tesk_output_sink* d) { routing_.forget_display(d); });
+  routing_.set_channel_panel(channel_.get());
+  const wxRect screen = wxGetClientDisplayRect();
+  popups_->set_screen_size(screen.GetWidth(), screen.GetHeight());
+}
+
+tesk_mw_panels::~tesk_mw_panels()
+{
+  routing_.set_channel_panel(nullptr);
 }
 
 tesk_layout_settings tesk_mw_panels::settings_from_config()
@@ -114,8 +121,10 @@ void tesk_mw_panels::apply(const tesk_layout& l, const tesk_layout_settings& s)
   button_bars_.hint.Show(l.hint_buttons_shown != 0);
   place(button_bars_.fkey, l.fkey_buttons);
   button_bars_.fkey.Show(l.fkey_buttons_shown != 0);
-  buttons_.popup_bar->Show(l.popup_buttons_shown != 0);
-  place(buttons_.popup_bar, l.popup_buttons);
+  if (l.popup_buttons.placed)
+    popups_->SetSize(l.popup_buttons.rect.x, l.popup_buttons.rect.y, l.popup_buttons.rect.width,
+                     l.popup_buttons.rect.height);
+  popups_->Show(l.popup_buttons_shown != 0);
 
   group_display_->dock_mode = tesk_layout_has_left_column(s.layout) ? 1 : 2;
   if (l.group_display.placed) {
@@ -142,8 +151,10 @@ void tesk_mw_panels::apply(const tesk_layout& l, const tesk_layout_settings& s)
     status_display_->repaint();
   }
 
+  if (l.channel_window.placed)
+    channel_->SetSize(l.channel_window.rect.x, l.channel_window.rect.y, l.channel_window.rect.width,
+                      l.channel_window.rect.height);
   channel_->Show(l.channel_window_shown != 0);
-  place(channel_, l.channel_window);
 
   host_.host_place_text(l.main_output.rect, l.input_window.rect);
 
@@ -212,7 +223,7 @@ void tesk_mw_panels::set_uuid(const char* data)
 
 void tesk_mw_panels::reset()
 {
-  buttons_.popups.clear();
+  popups_->clear();
   status_display_->values().reset();
   status_display_->show_panel(0);
   status_bar_->reset();

@@ -8,12 +8,15 @@
 #include "client/map/window/automap_frame.h"
 #include "client/map/window/automap_host.h"
 #include "client/panels/buttons/button_bars.h"
+#include "client/panels/channel/channel_window.h"
 #include "client/panels/placeholder/placeholder_panels.h"
+#include "client/panels/popups/popup_manager.h"
 #include "client/tags/output_routing.h"
 #include "client/tags/tag_dispatcher.h"
 #include "client/tags/tag_target.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class wxWindow;
@@ -41,13 +44,16 @@ public:
   virtual void host_send_command(const char* command) = 0;
   // Switches the automap on or off (set_automap_display_enable).
   virtual void host_set_automap_enable(int on) = 0;
+  // A line whose text the server set, sent without echo and never as a client command.
+  virtual void host_send_server_command(const char* line) = 0;
 };
 
-class tesk_mw_panels : public tesk_tag_target, private tesk_automap_host
+class tesk_mw_panels : public tesk_tag_target, private tesk_automap_host, private tesk_popup_host
 {
 public:
   // frame is the parent of every panel.
   tesk_mw_panels(wxWindow* frame, tesk_panel_host& host);
+  ~tesk_mw_panels() override;
   tesk_mw_panels(const tesk_mw_panels&) = delete;
   tesk_mw_panels& operator=(const tesk_mw_panels&) = delete;
 
@@ -74,6 +80,9 @@ public:
   void reset();
   // A connection attempt begins.
   void connecting() { button_bars_.connecting(); }
+  // Around each batch of server text: the channel displays with new text refresh once.
+  void clear_all_displays_changed_flag() { channel_->clear_all_displays_changed_flag(); }
+  void update_all_displays_changed_flag() { channel_->update_all_displays_changed_flag(); }
 
   tesk_output_routing& routing() { return routing_; }
 
@@ -97,7 +106,7 @@ public:
   tesk_group_panel& group_display() override { return *group_display_; }
   tesk_direction_panel& direction_buttons() override { return button_bars_.direction; }
   tesk_button_panels& buttons() override { return button_bars_; }
-  tesk_popup_panel& popups() override { return buttons_.popups; }
+  tesk_popup_panel& popups() override { return *popups_; }
   tesk_automap_panel& automap() override { return *automap_; }
 
   // Kept until the server configuration commands take it.
@@ -107,14 +116,16 @@ public:
   tesk_status_display_placeholder* status_display_window() { return status_display_; }
   tesk_status_bar_placeholder* status_bar_window() { return status_bar_; }
   tesk_group_display_placeholder* group_display_window() { return group_display_; }
-  tesk_channel_placeholder* channel_window() { return channel_; }
+  tesk_channel_window* channel_window() { return channel_.get(); }
+  tesk_popup_manager& popup_manager() { return *popups_; }
   tesk_automap_display* automap_window() { return automap_; }
   tesk_automap_frame* automap_frame() { return automap_frame_; }
-  tesk_button_placeholders& button_windows() { return buttons_; }
   tesk_button_bars& button_bars() { return button_bars_; }
 
 private:
   void apply(const tesk_layout& layout, const tesk_layout_settings& settings);
+  void popup_send_command(const char* line) override { host_.host_send_server_command(line); }
+  void popup_display_closing(tesk_output_sink* display) override { routing_.forget_display(display); }
 
   // tesk_automap_host
   int automap_login_state() override { return host_.host_login_state(); }
@@ -127,12 +138,13 @@ private:
   tesk_status_display_placeholder* status_display_;   // windows owned by the frame
   tesk_status_bar_placeholder* status_bar_;
   tesk_group_display_placeholder* group_display_;
-  tesk_channel_placeholder* channel_;
   tesk_automap_frame* automap_frame_;   // top-level, destroyed with the main frame
   tesk_automap_display* automap_;
-  tesk_button_placeholders buttons_;
   tesk_button_bars button_bars_;
   tesk_output_routing routing_;
+  // Declared after the routing: they leave it (forget_display) before it goes.
+  std::unique_ptr<tesk_channel_window> channel_;
+  std::unique_ptr<tesk_popup_manager> popups_;
   tesk_tag_dispatcher dispatcher_;
   tesk_client_size_memory size_memory_;
   tesk_layout layout_;

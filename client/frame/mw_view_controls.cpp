@@ -145,5 +145,5 @@ void tesk_mw_view_controls::toggle_popup_window(int number)
 {
   if (frame_.login_state() != TESK_LOGIN_PLAYING)
     return;
-  frame_.panels().button_windows().popups.toggle_window(number);
+  frame_.panels().popup_manager().toggle_window(number);
 }

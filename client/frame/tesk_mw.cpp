@@ -164,6 +164,7 @@ void tesk_mw::count_down_shutdown()
   if (shutdown_countdown_ != 1)
     return;
   tesk_log(TESK_LOG_DEBUG, "tesk_mw::shutdown - requested exit\n");
+  panels_->popup_manager().clear();
   release_audio();
   tesk_soundpack::stop_updater(updater_stop_wait_ms);
   save_system_config();
@@ -187,6 +188,7 @@ void tesk_mw::send_ping()
 
 void tesk_mw::SaveTimer(wxTimerEvent&)
 {
+  panels_->popup_manager().save_positions();
   save_system_config();
 }
 
@@ -202,6 +204,7 @@ void tesk_mw::OnClose(wxCloseEvent& event)
     verify_program_exit();
     return;
   }
+  panels_->popup_manager().clear();
   save_system_config();
   Destroy();
 }
@@ -351,12 +354,19 @@ void tesk_mw::process_socket_data(const char* bytes, int count)
 void tesk_mw::clear_all_displays_changed_flag()
 {
   main_output->clear_changed();
+  panels_->clear_all_displays_changed_flag();
 }
 
 void tesk_mw::update_all_displays_changed_flag()
 {
   if (main_output->is_changed())
     main_output->refresh_text();
+  panels_->update_all_displays_changed_flag();
+}
+
+void tesk_mw::host_send_server_command(const char* line)
+{
+  handle_async_control_command(line, 0, TESK_COMMAND_FROM_SERVER);
 }
 
 void tesk_mw::process_tagged_data(const char* name, const char* data, int length)

@@ -175,6 +175,7 @@ private:
   void host_place_text(const tesk_rect& output, const tesk_rect& input) override;
   void host_send_command(const char* command) override { handle_async_control_command(command, 1); }
   void host_set_automap_enable(int on) override { view_.set_automap_display_enable(on); }
+  void host_send_server_command(const char* line) override;
 
   tesk_game_connection connection_;
   tesk_stream_decoder decoder_;

@@ -6,7 +6,6 @@
 #include "client/tags/output_sink.h"
 #include "client/tags/tag_panels.h"
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -83,66 +82,4 @@ public:
 
   std::string group;   // the last "group" payload
   int updates = 0;
-};
-
-// Popups defined by the server, each with its text kept. The first line of a
-// definition (which must end in a line feed) names it; a name is defined once.
-class tesk_popup_records : public tesk_popup_panel
-{
-public:
-  struct popup
-  {
-    std::string name;
-    std::string definition;    // the whole "window_create" payload
-    tesk_kept_text display;
-    int shown = 0;             // flipped by toggle_window
-  };
-
-  void create_window(const char* data) override;
-  tesk_output_sink* find_display(const char* name) override;
-  // Called with each display just before it is destroyed by clear().
-  void set_display_closing(std::function<void(tesk_output_sink*)> closing) { closing_ = std::move(closing); }
-  // Destroys every popup (a disconnect).
-  void clear();
-  popup* find(const char* name);
-  // Shows or hides the k-th popup, counting from 1 with the newest first; nothing
-  // when k is 0, negative or beyond the last.
-  void toggle_window(int k);
-  // The font size every popup display is to use (0 or less: unchanged).
-  void change_font_size(int points);
-
-  int font_size = 0;           // of the last font given, 0 before
-
-  std::vector<std::unique_ptr<popup>> popups;   // in the order defined
-
-private:
-  std::function<void(tesk_output_sink*)> closing_;
-};
-
-class tesk_channel_record : public tesk_channel_panel
-{
-public:
-  static constexpr size_t max_kept_bytes = 1 << 20;   // per channel
-
-  void display_socket_data(const char* text, int length) override;
-  void set_divert_channel(const char* name) override { divert_channel = name ? name : ""; diverting = 1; }
-  void clear_divert_channel() override { divert_channel.clear(); diverting = 0; }
-  void clear() { channels.clear(); clear_divert_channel(); }
-  // Every channel's text gone ("//chanclear"); a diversion under way goes on.
-  void clear_text()
-  {
-    for (auto& channel : channels)
-      channel.second.clear();
-  }
-  // The current channel's selection and its following of the newest text.
-  void clear_mouse_selection() { selection_clears++; }
-  void set_current_channel_scrolling(int on) { current_scrolling = on ? 1 : 0; }
-  int current_channel_scrolling_enabled() const { return current_scrolling; }
-
-  std::string divert_channel;
-  int diverting = 0;
-  std::map<std::string, std::string> channels;   // channel name -> its text
-  int dropped_bytes = 0;                         // text with no channel named
-  int selection_clears = 0;
-  int current_scrolling = 1;
 };

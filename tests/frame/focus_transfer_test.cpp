@@ -110,7 +110,8 @@ protected:
 TEST_F(FocusHooks, PanelsHandTheirFocusToTheCommandLine)
 {
   for (wxWindow* w : std::vector<wxWindow*>{frame->main_output->text_control, frame->main_output->scroll_bar,
-                                             frame->main_output, frame->panels().channel_window()}) {
+                                             frame->main_output,
+                                             frame->panels().channel_window()->placeholder_display()}) {
     tick();
     ASSERT_EQ(frame->focus_transfer_requested(), 0);
     EXPECT_FALSE(focus_event_skipped(w)) << w->GetName();

@@ -17,8 +17,7 @@ protected:
   std::vector<tesk_placeholder_window*> themed()
   {
     tesk_mw_panels& p = frame->panels();
-    tesk_button_placeholders& b = p.button_windows();
-    return {b.popup_bar, p.status_display_window(), p.channel_window()};
+    return {p.status_display_window()};
   }
 };
 
@@ -96,8 +95,7 @@ TEST_F(Appearance, ButtonFontReachesThePanelsAndTheSettings)
   EXPECT_EQ(RConfig::GetButtonFontSize(), 9);
   tesk_mw_panels& p = frame->panels();
   for (tesk_placeholder_window* w : std::vector<tesk_placeholder_window*>{
-         p.channel_window(), p.button_windows().popup_bar, p.status_display_window(), p.status_bar_window(),
-         p.group_display_window()})
+         p.status_display_window(), p.status_bar_window(), p.group_display_window()})
     EXPECT_EQ(w->button_font_size, 9) << w->GetName();
   EXPECT_GT(changed_pixels(key_before, p.button_bars().fkey.button(0)->current_image()), 0)
     << "the key name kept its old size";
@@ -139,8 +137,12 @@ TEST_P(Zoom, ChangesTheGlobalFontAndTheOutput)
   EXPECT_EQ(global_font_size, c.to);
   EXPECT_EQ(global_font->GetPointSize(), c.to);
   EXPECT_EQ(RConfig::GetFontSize(), c.to);
-  EXPECT_EQ(frame->panels().channel_window()->font_size, c.to);
-  EXPECT_EQ(frame->panels().button_windows().popups.font_size, c.to);
+  int main_w = 0, main_h = 0, chan_w = 0, chan_h = 0;
+  frame->main_output->text_control->view.get_character_pixel_sizes(&main_w, &main_h);
+  frame->panels().channel_window()->placeholder_display()->text_control->view.get_character_pixel_sizes(&chan_w,
+                                                                                                         &chan_h);
+  EXPECT_EQ(chan_w, main_w);
+  EXPECT_EQ(chan_h, main_h);
   const int rows_after = frame->main_output->text_control->view.get_visible_line_count();
   if (c.font_changed) {
     EXPECT_NE(rows_after, rows_before);

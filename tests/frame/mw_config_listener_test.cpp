@@ -131,8 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
     {"channel_window_while_playing", [](tesk_mw* f) { f->set_login_state(2); RConfig::SetChannelWindow(0); },
      [] { RConfig::SetChannelWindow(1); }, 0, 0, 1,
      [](tesk_mw* f) {
-       tesk_channel_placeholder* ch = f->panels().channel_window();
-       return expect(ch->IsShown() && ch->GetPosition().y == 0 && f->main_output->GetPosition().y == ch->GetSize().GetHeight(),
+       tesk_channel_window* ch = f->panels().channel_window();
+       return expect(ch->IsShown() && ch->GetY() == 0 && f->main_output->GetPosition().y == ch->GetHeight(),
                      "channel window above the output");
      }},
     {"main_scrollbar_off", [](tesk_mw*) { RConfig::SetMwScrollbar(1); }, [] { RConfig::SetMwScrollbar(0); },
@@ -143,8 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
      }},
     {"compact_mode_resyncs_the_font", nothing, [] { RConfig::SetCompactMode(1); }, TESK_MENU_COMPACT_FONT, 1, 0,
      [](tesk_mw* f) {
-       return expect(f->panels().channel_window()->font_size == global_font->GetPointSize(),
-                     "channel window given the global font");
+       int main_w = 0, main_h = 0, chan_w = 0, chan_h = 0;
+       f->main_output->text_control->view.get_character_pixel_sizes(&main_w, &main_h);
+       f->panels().channel_window()->placeholder_display()->text_control->view.get_character_pixel_sizes(&chan_w,
+                                                                                                          &chan_h);
+       return expect(chan_w == main_w && chan_h == main_h, "channel window given the global font");
      }},
     {"refresh_takes_the_stored_map_size", [](tesk_mw*) { RConfig::SetAutomapSize(9); }, [] { RConfig::RefreshPrefs(); },
      TESK_MENU_AUTOMAP_DISPLAY, 1, 1,

@@ -31,6 +31,7 @@ public:
   }
   void host_send_command(const char* command) override { commands += std::string(command) + "\n"; }
   void host_set_automap_enable(int on) override { automap_enable = on; }
+  void host_send_server_command(const char* line) override { sent.push_back(line); }
 
   int login_state = 0;
   int config_pending = 0;
@@ -43,6 +44,7 @@ public:
   tesk_rect input_rect;
   std::string commands;
   int automap_enable = -1;
+  std::vector<std::string> sent;
 };
 
 class MwPanels : public testing::Test
@@ -132,7 +134,11 @@ TEST_F(MwPanels, LoginShowsTheChannelWindowAndKeepsTheTagValues)
   EXPECT_TRUE(panels->channel_window()->IsShown());
   EXPECT_TRUE(panels->status_bar_window()->IsShown());
   EXPECT_TRUE(panels->status_display_window()->IsShown());
-  expect_at(panels->channel_window(), 164, 0, 719, 125);
+  const tesk_channel_window* ch = panels->channel_window();
+  EXPECT_EQ(ch->GetX(), 164);
+  EXPECT_EQ(ch->GetY(), 0);
+  EXPECT_EQ(ch->GetWidth(), 719);
+  EXPECT_EQ(ch->GetHeight(), 125);
 
   tag("hp", "100 120 50 60 30 30");
   tag("skystate", "111 3 720 12:00 pm");
@@ -149,7 +155,9 @@ TEST_F(MwPanels, LoginShowsTheChannelWindowAndKeepsTheTagValues)
   text("hi all");
   tag("chudiv", "");
   text("after");
-  EXPECT_EQ(panels->channel_window()->channels["gossip"], "hi all");
+  ASSERT_NE(panels->channel_window()->display_of("gossip"), nullptr);
+  EXPECT_NE(panels->channel_window()->display_of("gossip")->text_control->view.lines().all_text().find("hi all"),
+            std::string::npos);
   EXPECT_EQ(host.output.text, "before after");
 }
 

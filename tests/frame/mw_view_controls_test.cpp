@@ -75,7 +75,7 @@ TEST_P(SizeStepOnFrame, StoresTheStepAndLaysOut)
       break;
     case channel_step: {
       // The channel window takes its percentage of the area it shares with the output.
-      const int channel = p.channel_window()->GetSize().GetHeight();
+      const int channel = p.channel_window()->GetHeight();
       const int output = frame->main_output->GetSize().GetHeight();
       ASSERT_TRUE(p.channel_window()->IsShown());
       EXPECT_EQ(channel, (channel + output) * c.to / 100);
@@ -175,29 +175,30 @@ TEST_F(ViewControls, AutomapSwitchStoresChecksShowsAndLaysOut)
 
 TEST_F(ViewControls, PopupTogglesCountNewestFirstAndOnlyWhilePlaying)
 {
-  const char* first = "first\nFirst popup\n";
-  const char* second = "second\nSecond popup\n";
+  const char* first = "first\nFirst popup\n40 10\nfirst\n\n";
+  const char* second = "second\nSecond popup\n40 10\nsecond\n\n";
   frame->process_tagged_data("window_create", first, (int)strlen(first));
   frame->process_tagged_data("window_create", second, (int)strlen(second));
-  tesk_popup_records& popups = frame->panels().button_windows().popups;
-  ASSERT_EQ(popups.popups.size(), 2u);
+  tesk_popup_manager& popups = frame->panels().popup_manager();
+  ASSERT_EQ(popups.count(), 2);
+  auto shown = [&](const char* name) { return popups.find_window(name)->IsShown() ? 1 : 0; };
 
   frame->set_login_state(0);
   frame->view().toggle_popup_window(1);
-  EXPECT_EQ(popups.find("second")->shown, 0);
+  EXPECT_EQ(shown("second"), 0);
 
   frame->set_login_state(2);
   frame->view().toggle_popup_window(1);
-  EXPECT_EQ(popups.find("second")->shown, 1);
-  EXPECT_EQ(popups.find("first")->shown, 0);
+  EXPECT_EQ(shown("second"), 1);
+  EXPECT_EQ(shown("first"), 0);
   frame->view().toggle_popup_window(2);
-  EXPECT_EQ(popups.find("first")->shown, 1);
+  EXPECT_EQ(shown("first"), 1);
   frame->view().toggle_popup_window(1);
-  EXPECT_EQ(popups.find("second")->shown, 0);
+  EXPECT_EQ(shown("second"), 0);
   for (int k : {0, -1, 3, 10}) {
     frame->view().toggle_popup_window(k);
-    EXPECT_EQ(popups.find("first")->shown, 1) << k;
-    EXPECT_EQ(popups.find("second")->shown, 0) << k;
+    EXPECT_EQ(shown("first"), 1) << k;
+    EXPECT_EQ(shown("second"), 0) << k;
   }
 }
 
@@ -206,9 +207,10 @@ TEST_F(ViewControls, ChannelWindowScrollingAndSelectionReachTheChannelWindow)
   EXPECT_EQ(frame->view().channel_window_scrolling_enabled(), 1);
   frame->view().set_channel_window_scrolling(0);
   EXPECT_EQ(frame->view().channel_window_scrolling_enabled(), 0);
-  EXPECT_EQ(frame->panels().channel_window()->current_scrolling, 0);
+  EXPECT_EQ(frame->panels().channel_window()->placeholder_display()->scrolling_enabled(), 0);
+  frame->view().set_channel_window_scrolling(1);
+  EXPECT_EQ(frame->panels().channel_window()->placeholder_display()->scrolling_enabled(), 1);
   frame->view().clear_channel_window_selection();
-  EXPECT_EQ(frame->panels().channel_window()->selection_clears, 1);
 }
 
 }  // namespace

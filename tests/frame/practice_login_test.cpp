@@ -52,9 +52,11 @@ TEST(PracticeLogin, TagsAfterLoginSetTheFrameAndThePanels)
   EXPECT_EQ(frame->login_state(), 0);
   frame->handle_async_control_command("Wanderer", 1);
   frame->handle_async_control_command("practice", 0);
-  ASSERT_TRUE(pump_until(frame, [&] { return frame->panels().channel_window()->channels.count("gossip") &&
-                                             frame->panels().channel_window()->channels["gossip"].find("hurt you") !=
-                                               std::string::npos; }))
+  auto channel_text = [&](const char* name) {
+    tesk_channel_display* d = frame->panels().channel_window()->display_of(name);
+    return d ? d->text_control->view.lines().all_text() : std::string();
+  };
+  ASSERT_TRUE(pump_until(frame, [&] { return channel_text("gossip").find("hurt you") != std::string::npos; }))
     << "the chat lines never reached the channel window";
 
   EXPECT_EQ(frame->login_state(), 2);
@@ -68,8 +70,8 @@ TEST(PracticeLogin, TagsAfterLoginSetTheFrameAndThePanels)
   EXPECT_EQ(p.status_bar_window()->sky_state, "111 3 720 12:00 pm");
   EXPECT_EQ(p.status_bar_window()->icons, "10000");
   EXPECT_EQ(p.button_bars().direction.button(TESK_DIR_N)->button_state(), TESK_BUTTON_NORMAL);
-  EXPECT_EQ(p.channel_window()->channels["gossip"],
-            "[gossip] Warden: Welcome to the practice grounds.\n[gossip] Warden: Nothing here can hurt you.\n");
+  EXPECT_NE(channel_text("gossip").find("[gossip] Warden: Welcome to the practice grounds.\n"
+                                        "[gossip] Warden: Nothing here can hurt you.\n"), std::string::npos);
   EXPECT_EQ(p.routing().channel_diversion(), 0);
 
   frame->Destroy();

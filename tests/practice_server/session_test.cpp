@@ -207,18 +207,26 @@ TEST(SessionCommands, EachLineGetsItsAnswerAndAPrompt)
   {
     std::string line;
     const char* answer;
+    const char* channel = nullptr;   // the chat diversion around the answer; none: plain text
   } cases[] = {
       {"look", "The Practice Yard"},
       {"l", "The Practice Yard"},
       {"LOOK", "The Practice Yard"},
       {"help", "Commands of the practice grounds"},
       {"who", "  Bob\n1 player."},
-      {"say hello there", "You say 'hello there'"},
-      {"'hello", "You say 'hello'"},
+      {"score", "Score for Bob"},
+      {"inventory", "a padded jerkin"},
+      {"say hello there", "You say 'hello there'", ";schdiv;say;echdiv;"},
+      {"'hello", "You say 'hello'", ";schdiv;say;echdiv;"},
       {"say", "Say what?"},
-      {"say a;b", "You say 'a;;b'"},
-      {"say \x1b[31mred\xff", "You say '[31mred'"},
-      {"say ;sevent;rvpong;eevent;", "You say ';;sevent;;rvpong;;eevent;;'"},
+      {"say a;b", "You say 'a;;b'", ";schdiv;say;echdiv;"},
+      {"say \x1b[31mred\xff", "You say '[31mred'", ";schdiv;say;echdiv;"},
+      {"say ;sevent;rvpong;eevent;", "You say ';;sevent;;rvpong;;eevent;;'", ";schdiv;say;echdiv;"},
+      {"tell bob note to self", "You tell Bob 'note to self'", ";schdiv;tell;echdiv;"},
+      {"tell nobody hi", "No one by that name is here."},
+      {"tell", "Tell whom what?"},
+      {"gtell ready", "[group] Bob: ready", ";schdiv;group;echdiv;"},
+      {"gtell", "Tell the group what?"},
       {"recall", "pray"},
       {"xyzzy", "Huh?"},
       {"lookout", "Huh?"},
@@ -234,7 +242,12 @@ TEST(SessionCommands, EachLineGetsItsAnswerAndAPrompt)
     std::string out = talk(session, row.line + "\n");
     EXPECT_NE(std::string::npos, out.find(row.answer));
     EXPECT_EQ(out.size() - prompt.size(), out.rfind(prompt));
-    EXPECT_TRUE(only_text(without_sound_tags(out)));
+    if (row.channel) {
+      EXPECT_LT(out.find(row.channel), out.find(row.answer));
+      EXPECT_LT(out.find(row.answer), out.find(";tchudiv;"));
+    } else {
+      EXPECT_TRUE(only_text(without_sound_tags(out)));
+    }
     EXPECT_EQ(practice_playing, session.state());
   }
   EXPECT_EQ(prompt, talk(session, "\n"));
@@ -332,8 +345,9 @@ TEST(SessionWorld, PlayersHearEachOther)
 
   talk(ann, "say hi;there\n");
   std::string heard = pending(bob);
+  EXPECT_NE(std::string::npos, heard.find(";schdiv;say;echdiv;"));
   EXPECT_NE(std::string::npos, heard.find("Ann says 'hi;;there'"));
-  EXPECT_TRUE(only_text(heard));
+  EXPECT_NE(std::string::npos, heard.find(";tchudiv;"));
 
   std::string who = talk(bob, "who\n");
   EXPECT_NE(std::string::npos, who.find("  Ann\n  Bob\n2 players."));
@@ -411,4 +425,48 @@ TEST(SessionWorld, AFullListenerMissesChatterButKeepsItsReplies)
   EXPECT_EQ((int)filler.size(), bob.output().length());
   bob.output().clear();
   EXPECT_NE(std::string::npos, talk(bob, "who\n").find("2 players."));
+}
+
+TEST(SessionChat, ATellReachesOnlyItsTargetInTheTellChannel)
+{
+  practice_world world;
+  practice_session ann(&world, 1);
+  practice_session bob(&world, 2);
+  practice_session cid(&world, 3);
+  log_in(ann, "ann");
+  log_in(bob, "bob");
+  log_in(cid, "cid");
+  pending(ann);
+  pending(bob);
+  pending(cid);
+  talk(ann, "tell BOB meet me;here\n");
+  const std::string heard = pending(bob);
+  EXPECT_NE(std::string::npos, heard.find(";schdiv;tell;echdiv;"));
+  EXPECT_NE(std::string::npos, heard.find("Ann tells you 'meet me;;here'"));
+  EXPECT_EQ(heard.size() - prompt.size(), heard.rfind(prompt));
+  EXPECT_EQ("", pending(cid));
+}
+
+TEST(SessionPopups, DefinedAtLogInAndFilledByDiversionWhileOpen)
+{
+  practice_world world;
+  practice_session bob(&world, 1);
+  const std::string login = talk(bob, handshake + "bob\n" + "practice\n");
+  EXPECT_NE(std::string::npos, login.find(";swindow_create;score\nYour score\n44 8\nscore\n\n;ewindow_create;"));
+  EXPECT_NE(std::string::npos, login.find(";swindow_create;inventory\n"));
+  EXPECT_NE(std::string::npos, login.find(";swindow_create;who\n"));
+
+  EXPECT_EQ("", talk(bob, "rvlwindow open score\n")) << "the report gets no answer";
+  std::string out = talk(bob, "score\n");
+  const size_t divert = out.find(";sdivert;score;edivert;");
+  ASSERT_NE(std::string::npos, divert);
+  EXPECT_LT(divert, out.find("Score for Bob"));
+  EXPECT_LT(out.find("Score for Bob"), out.find(";tundivert;"));
+  EXPECT_EQ(std::string::npos, out.find(";sdivert;who")) << "only the open popup is diverted";
+
+  talk(bob, "rvlwindow close score\n");
+  out = talk(bob, "score\n");
+  EXPECT_EQ(std::string::npos, out.find(";sdivert;"));
+  EXPECT_NE(std::string::npos, out.find("Score for Bob"));
+  EXPECT_EQ("", talk(bob, "rvlwindow open nosuch\n"));
 }

@@ -3,6 +3,7 @@
 #include "client/tags/panel_records.h"
 #include "client/tags/tag_dispatcher.h"
 #include "support/log_capture.h"
+#include "tags/panel_doubles.h"
 
 #include <gtest/gtest.h>
 

@@ -68,7 +68,11 @@ void practice_game_help(practice_output& out)
   practice_wire_text(out,
                      "  look          look around (also: l)\n"
                      "  say <words>   speak to everyone here (also: '<words>)\n"
+                     "  tell <name> <words>  speak to one player\n"
+                     "  gtell <words> speak to your group\n"
                      "  who           who is here\n"
+                     "  score         your score\n"
+                     "  inventory     what you carry\n"
                      "  recall        pray to be taken back to the yard\n"
                      "  help          this list\n"
                      "  quit          leave the practice grounds\n");

@@ -220,6 +220,7 @@ void practice_session::log_in()
   practice_wire_tag(output_, "login", name_);
   practice_send_player_status(output_);
   practice_send_buttons(output_);
+  practice_chat_define_popups(output_);
   practice_wire_color(output_, 1);
   practice_wire_color(output_, 32);
   practice_wire_text(output_, "Welcome to Gloamreach, ");
@@ -260,6 +261,10 @@ void practice_session::handle_playing(const char* line)
     finish(farewell.text());
     return;
   }
+  if (practice_chat_command(*this, world_, line)) {
+    practice_sound_after_command(output_, line);
+    return;
+  }
   // A reply starts on a line of its own: the client's echo of the command ends without one.
   if (line[0] != 0)
     practice_wire_text(output_, "\n");
@@ -271,42 +276,14 @@ void practice_session::handle_playing(const char* line)
     if (!walker_.look(output_))
       practice_game_look(output_, world_, this);
   }
-  else if (first_word_is(line, "say", &rest))
-    say(rest);
-  else if (line[0] == '\'')
-    say(line + 1);
   else if (first_word_is(line, "help", nullptr))
     practice_game_help(output_);
-  else if (first_word_is(line, "who", nullptr))
-    practice_game_who(output_, world_);
   else if (first_word_is(line, "recall", nullptr))
     practice_wire_text(output_, "You close your eyes and pray... and find you never left the yard.\n");
   else if (line[0] != 0)
     practice_wire_text(output_, "Huh?\n");
   practice_sound_after_command(output_, line);
   practice_game_prompt(output_);
-}
-
-void practice_session::say(const char* words)
-{
-  while (*words == ' ')
-    words++;
-  if (*words == 0) {
-    practice_wire_text(output_, "Say what?\n");
-    return;
-  }
-  practice_wire_color(output_, 36);
-  practice_wire_text(output_, "You say '");
-  practice_wire_text(output_, words);
-  practice_wire_text(output_, "'\n");
-  practice_wire_color(output_, 0);
-  if (world_) {
-    Buffer heard(name_);
-    heard.append(" says '");
-    heard.append(words);
-    heard.append("'");
-    world_->tell_others(this, heard.text());
-  }
 }
 
 void practice_session::hear(const char* text)

@@ -3,6 +3,7 @@
 // sent go in, bytes to send come out. No sockets here; the network code feeds it
 // and drains its output.
 
+#include "tools/practice_server/chat_popups.h"
 #include "tools/practice_server/output.h"
 #include "tools/practice_server/walking_world.h"
 
@@ -50,6 +51,7 @@ public:
   const char* name() const { return name_; }
   int id() const { return id_; }
   practice_output& output() { return output_; }
+  practice_chat_state& chat() { return chat_; }
   const practice_output& output() const { return output_; }
 
 private:
@@ -60,7 +62,6 @@ private:
   void handle_password(const char* line);
   void handle_playing(const char* line);
   void log_in();
-  void say(const char* words);
   void finish(const char* farewell);
   void send_prompt();
 
@@ -75,4 +76,5 @@ private:
   int line_length_ = 0;
   practice_output output_;
   practice_walker walker_;
+  practice_chat_state chat_;
 };

@@ -126,13 +126,3 @@ int tesk_group_display_placeholder::get_ysize() const
   }
   return lines * (row_height + 1) + 1;
 }
-
-tesk_channel_placeholder::tesk_channel_placeholder(wxWindow* parent)
-  : tesk_placeholder_window(parent, "channel window", 0)
-{
-}
-
-tesk_button_placeholders::tesk_button_placeholders(wxWindow* parent)
-  : popup_bar(new tesk_placeholder_window(parent, "popup buttons", 0))
-{
-}

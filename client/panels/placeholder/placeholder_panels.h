@@ -62,19 +62,3 @@ public:
   int get_ysize() const;
   int dock_mode = 0;                         // 1 beside the output, 2 inside it
 };
-
-class tesk_channel_placeholder : public tesk_placeholder_window, public tesk_channel_record
-{
-public:
-  explicit tesk_channel_placeholder(wxWindow* parent);
-};
-
-// The popup buttons at the right of the bottom bar, and the popups they show.
-class tesk_button_placeholders
-{
-public:
-  explicit tesk_button_placeholders(wxWindow* parent);
-
-  tesk_placeholder_window* popup_bar;
-  tesk_popup_records popups;
-};

@@ -1,0 +1,23 @@
+#pragma once
+// One channel's text: an ANSI display whose frame stays open under its tab, and
+// which keeps a bounded amount of text.
+
+#include "client/output/ansi_display.h"
+#include "client/output/text_budget.h"
+
+class tesk_channel_button;
+
+class tesk_channel_display : public tesk_ansi_display
+{
+public:
+  tesk_channel_display(wxWindow* parent, const wxString& name, tesk_channel_button* tab);
+
+  // Server text (ANSI included); the oldest text goes once the budget is passed.
+  void add_text(const char* text, int length);
+  // Every line gone (the budget too).
+  void clear_text();
+  void repaint_dc(tesk_bitmap& target) override;
+
+  tesk_channel_button* tab;     // leaves the gap in the frame; not owned
+  tesk_text_budget budget;
+};
