@@ -4,7 +4,10 @@
 // dispatches tags to them. The frame answers through tesk_panel_host.
 
 #include "client/layout/mw_layout.h"
+#include "client/panels/group/group_display.h"
 #include "client/panels/placeholder/placeholder_panels.h"
+#include "client/panels/status/status_bar.h"
+#include "client/panels/status/status_display.h"
 #include "client/tags/output_routing.h"
 #include "client/tags/tag_dispatcher.h"
 #include "client/tags/tag_target.h"
@@ -12,6 +15,7 @@
 #include <cstdint>
 #include <string>
 
+class tesk_main_window;
 class wxWindow;
 
 // What the panels need of the frame.
@@ -35,17 +39,24 @@ public:
   virtual void host_place_text(const tesk_rect& output, const tesk_rect& input) = 0;
 };
 
-class tesk_mw_panels : public tesk_tag_target
+class tesk_mw_panels : public tesk_tag_target, private tesk_scroll_lock
 {
 public:
   // frame is the parent of every panel.
   tesk_mw_panels(wxWindow* frame, tesk_panel_host& host);
+  // The windows outlive this helper (the frame destroys them later): their hooks
+  // into it are taken back first.
+  ~tesk_mw_panels() override;
   tesk_mw_panels(const tesk_mw_panels&) = delete;
   tesk_mw_panels& operator=(const tesk_mw_panels&) = delete;
 
   // The stream decoder's tag and text callbacks.
   void process_tagged_data(const char* name, const char* data, int length);
   void display_socket_data(const char* text, int length);
+
+  // The main output: the status bar's padlock follows it and, in the embedded
+  // layout, the group display docks in its text area. Null in tests without one.
+  void attach_main_output(tesk_main_window* output);
 
   // A size event of the frame's client area; lays out unless it repeats the last size.
   void size_event(int width, int height);
@@ -90,21 +101,29 @@ public:
   std::string last_sound_tag;
   std::string last_config_command;
 
-  tesk_status_display_placeholder* status_display_window() { return status_display_; }
-  tesk_status_bar_placeholder* status_bar_window() { return status_bar_; }
-  tesk_group_display_placeholder* group_display_window() { return group_display_; }
+  tesk_status_display* status_display_window() { return status_display_; }
+  tesk_status_bar* status_bar_window() { return status_bar_; }
+  tesk_group_display* group_display_window() { return group_display_; }
   tesk_channel_placeholder* channel_window() { return channel_; }
   tesk_automap_placeholder* automap_window() { return automap_; }
   tesk_button_placeholders& button_windows() { return buttons_; }
 
 private:
   void apply(const tesk_layout& layout, const tesk_layout_settings& settings);
+  // Parents and docks the group display for the layout in settings.
+  void dock_group_display(const tesk_layout_settings& settings);
+  // The main output's docking values after a group update.
+  void group_changed();
+  // tesk_scroll_lock: the main output's following state.
+  int scrolling_enabled() override;
+  void enable_scrolling() override;
 
   wxWindow* frame_;
   tesk_panel_host& host_;
-  tesk_status_display_placeholder* status_display_;   // windows owned by the frame
-  tesk_status_bar_placeholder* status_bar_;
-  tesk_group_display_placeholder* group_display_;
+  tesk_status_display* status_display_;   // windows owned by the frame
+  tesk_status_bar* status_bar_;
+  tesk_group_display* group_display_;
+  tesk_main_window* main_output_ = nullptr;
   tesk_channel_placeholder* channel_;
   tesk_automap_placeholder* automap_;
   tesk_button_placeholders buttons_;

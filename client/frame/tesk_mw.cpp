@@ -72,6 +72,7 @@ tesk_mw::tesk_mw(const wxString& title, const wxPoint& position, const wxSize& s
   main_output->set_initial_font(global_font);
   main_sink_.set_display(main_output);
   panels_.reset(new tesk_mw_panels(this, *this));
+  panels_->attach_main_output(main_output);
   tesk_focus_handoff = transfer_focus_main;
   tesk_url_opener = queue_url_for_browser;
   RConfig::set_listener(&config_listener_);

@@ -18,8 +18,7 @@ protected:
   {
     tesk_mw_panels& p = frame->panels();
     tesk_button_placeholders& b = p.button_windows();
-    return {b.hint, b.direction, b.fkey, b.popup_bar, p.automap_window(), p.status_display_window(),
-            p.channel_window()};
+    return {b.hint, b.direction, b.fkey, b.popup_bar, p.automap_window(), p.channel_window()};
   }
 };
 
@@ -50,6 +49,12 @@ TEST_P(ThemeChange, ReachesEveryThemedPanel)
     EXPECT_EQ(w->theme_changes, 1) << w->GetName();
     EXPECT_EQ(w->frame_colour, frame_colour) << w->GetName();
   }
+  // The group display frames its rows in the theme's panel colour.
+  tesk_group_display* group = frame->panels().group_display_window();
+  group->SetSize(0, 0, 100, 30);
+  tesk_bitmap b(100, 30);
+  group->repaint_dc(b);
+  EXPECT_EQ(b.GetColor(50, 0), (*c.expected)->color[theme_panel_frame]);
 }
 
 // The start is the default blue theme, so each row changes the setting.
@@ -79,8 +84,7 @@ TEST_F(Appearance, ButtonFontReachesThePanelsAndTheSettings)
   EXPECT_EQ(RConfig::GetButtonFontSize(), 9);
   tesk_mw_panels& p = frame->panels();
   for (tesk_placeholder_window* w : std::vector<tesk_placeholder_window*>{
-         p.channel_window(), p.button_windows().popup_bar, p.status_display_window(), p.status_bar_window(),
-         p.group_display_window(), p.automap_window()})
+         p.channel_window(), p.button_windows().popup_bar, p.automap_window()})
     EXPECT_EQ(w->button_font_size, 9) << w->GetName();
   EXPECT_EQ(p.button_windows().hint->theme_changes, 1);
   EXPECT_EQ(p.button_windows().fkey->theme_changes, 1);

@@ -70,67 +70,6 @@ void tesk_placeholder_window::repaint_dc(tesk_bitmap& bitmap)
   draw_thin_border(bitmap, frame_colour, bitmap.GetWidth(), bitmap.GetHeight());
 }
 
-tesk_status_display_placeholder::tesk_status_display_placeholder(wxWindow* parent)
-  : tesk_placeholder_window(parent, "main status display", 0)
-{
-}
-
-void tesk_status_display_placeholder::repaint_values()
-{
-  repaints++;
-  repaint();
-}
-
-void tesk_status_display_placeholder::show_panel(int on)
-{
-  shown = on;
-  Show(on != 0);
-}
-
-tesk_status_bar_placeholder::tesk_status_bar_placeholder(wxWindow* parent)
-  : tesk_placeholder_window(parent, "main status bar", 0)
-{
-}
-
-void tesk_status_bar_placeholder::repaint_bar()
-{
-  repaints++;
-  repaint();
-}
-
-void tesk_status_bar_placeholder::show_panel(int on)
-{
-  shown = on;
-  Show(on != 0);
-}
-
-tesk_group_display_placeholder::tesk_group_display_placeholder(wxWindow* parent)
-  : tesk_placeholder_window(parent, "main group display", 0)
-{
-}
-
-void tesk_group_display_placeholder::update(const char* data)
-{
-  tesk_group_record::update(data);
-  Show(!group.empty());
-  repaint();
-}
-
-int tesk_group_display_placeholder::get_ysize() const
-{
-  int lines = 0;
-  size_t start = 0;
-  while (start < group.size()) {
-    size_t end = group.find('\n', start);
-    if (end == std::string::npos)
-      end = group.size();
-    if (end > start)
-      lines++;
-    start = end + 1;
-  }
-  return lines * (row_height + 1) + 1;
-}
-
 tesk_channel_placeholder::tesk_channel_placeholder(wxWindow* parent)
   : tesk_placeholder_window(parent, "channel window", 0)
 {

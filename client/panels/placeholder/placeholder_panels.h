@@ -35,34 +35,6 @@ private:
   wxDECLARE_EVENT_TABLE();
 };
 
-class tesk_status_display_placeholder : public tesk_placeholder_window, public tesk_status_display_record
-{
-public:
-  explicit tesk_status_display_placeholder(wxWindow* parent);
-  void repaint_values() override;
-  void show_panel(int on) override;
-};
-
-class tesk_status_bar_placeholder : public tesk_placeholder_window, public tesk_status_bar_record
-{
-public:
-  explicit tesk_status_bar_placeholder(wxWindow* parent);
-  void repaint_bar() override;
-  void show_panel(int on) override;
-};
-
-class tesk_group_display_placeholder : public tesk_placeholder_window, public tesk_group_record
-{
-public:
-  static constexpr int row_height = 24;     // a full row before the font is measured
-
-  explicit tesk_group_display_placeholder(wxWindow* parent);
-  void update(const char* data) override;
-  // One row and its gap per member line, plus the top line.
-  int get_ysize() const;
-  int dock_mode = 0;                         // 1 beside the output, 2 inside it
-};
-
 class tesk_channel_placeholder : public tesk_placeholder_window, public tesk_channel_record
 {
 public:
