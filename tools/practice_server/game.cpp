@@ -69,6 +69,7 @@ void practice_game_help(practice_output& out)
                      "  look          look around (also: l)\n"
                      "  say <words>   speak to everyone here (also: '<words>)\n"
                      "  who           who is here\n"
+                     "  kill dummy    fight the training dummy\n"
                      "  recall        pray to be taken back to the yard\n"
                      "  help          this list\n"
                      "  quit          leave the practice grounds\n");

@@ -217,6 +217,7 @@ void practice_session::log_in()
   practice_log("session %d: %s logged in", id_, name_);
   practice_wire_tag(output_, "login", name_);
   practice_send_player_status(output_);
+  show_.start(output_, name_);
   practice_wire_color(output_, 1);
   practice_wire_color(output_, 32);
   practice_wire_text(output_, "Welcome to Gloamreach, ");
@@ -267,6 +268,10 @@ void practice_session::handle_playing(const char* line)
     practice_game_help(output_);
   else if (first_word_is(line, "who", nullptr))
     practice_game_who(output_, world_);
+  else if (first_word_is(line, "kill", &rest) && strcasecmp(rest, "dummy") == 0)
+    show_.attack(output_);
+  else if (first_word_is(line, "kill", nullptr))
+    practice_wire_text(output_, "The only thing to fight here is the dummy.\n");
   else if (first_word_is(line, "recall", nullptr))
     practice_wire_text(output_, "You close your eyes and pray... and find you never left the yard.\n");
   else if (line[0] != 0)
@@ -311,6 +316,12 @@ void practice_session::hear(const char* text)
   practice_wire_color(output_, 0);
   practice_wire_text(output_, "\n");
   practice_game_prompt(output_);
+}
+
+void practice_session::tick(int64_t now_us)
+{
+  if (state_ == practice_playing)
+    show_.tick(output_, now_us);
 }
 
 void practice_session::time_out()

@@ -4,6 +4,7 @@
 // and drains its output.
 
 #include "tools/practice_server/output.h"
+#include "tools/practice_server/status_show.h"
 
 class practice_world;
 
@@ -36,6 +37,8 @@ public:
   int feed(const char* data, int length);
   // The connection was idle too long: say goodbye and finish.
   void time_out();
+  // The periodic hook: the practice clock and fight move on while playing.
+  void tick(int64_t now_us);
   // The client went away: leave the world without a word.
   void peer_closed();
   // Another player's words or an arrival, shown on a line of its own; dropped
@@ -73,4 +76,5 @@ private:
   char line_[max_line_length + 1];
   int line_length_ = 0;
   practice_output output_;
+  practice_status_show show_;
 };
