@@ -1,5 +1,5 @@
 #include "client/panels/status/sky_drawing.h"
-#include "pixels.h"
+#include "support/panel_pixels.h"
 #include "tesk_core/random.h"
 #include "tesk_video/colors.h"
 

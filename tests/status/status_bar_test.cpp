@@ -2,7 +2,7 @@
 #include "client/panels/status/status_bar_layout.h"
 #include "client/panels/status/status_bar_payloads.h"
 #include "client/widgets/images.h"
-#include "pixels.h"
+#include "support/panel_pixels.h"
 #include "tesk_video/colors.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "client/panels/status/status_display_drawing.h"
 #include "client/panels/status/status_display_layout.h"
-#include "pixels.h"
+#include "support/panel_pixels.h"
 #include "tesk_video/colors.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "client/config/rconfig.h"
 #include "client/panels/status/status_bar.h"
 #include "client/panels/status/status_display.h"
-#include "pixels.h"
+#include "support/panel_pixels.h"
 #include "support/config_home.h"
 #include "support/log_capture.h"
 #include "tesk_video/colors.h"
