@@ -44,6 +44,7 @@ tesk_mw_panels::~tesk_mw_panels()
   if (main_output_) {
     main_output_->on_following_changed = nullptr;
     main_output_->docked_group = nullptr;
+    main_output_->docked_map = nullptr;
   }
 }
 
@@ -176,6 +177,10 @@ void tesk_mw_panels::dock_group_display(const tesk_layout_settings& s)
   main_output_->docked_group_members = group_display_->member_count();
   main_output_->settings.group_status = s.group_status;
   main_output_->settings.logged_in = host_.host_login_state() == TESK_LOGIN_PLAYING;
+  // A docked automap sits in the same corner: the group display goes below it.
+  main_output_->docked_map = !beside && s.automap_docked ? automap_ : nullptr;
+  main_output_->settings.automap_display = s.automap_enabled;
+  main_output_->settings.automap_cell_pixels = automap_->cell_size();
 }
 
 void tesk_mw_panels::group_changed()

@@ -19,6 +19,7 @@ protected:
 TEST_F(StatusPanelsInFrame, TheGroupDocksInTheOutputInTheEmbeddedLayout)
 {
   RConfig::SetLayout(TESK_LAYOUT_EMBEDDED);
+  RConfig::SetAutomapDocked(0);
   RConfig::SetGroupStatus(TESK_GROUP_VERTICAL);
   tag("login", "Wanderer");
   tag("group", "100 120 50 60 30 30 Wanderer\n90 110 80 100 40 60 Warden\n");
@@ -35,6 +36,22 @@ TEST_F(StatusPanelsInFrame, TheGroupDocksInTheOutputInTheEmbeddedLayout)
   RConfig::SetGroupStatus(TESK_GROUP_OFF);
   frame->resize();
   EXPECT_FALSE(group()->IsShown()) << "only while the group status setting asks for it";
+}
+
+TEST_F(StatusPanelsInFrame, TheGroupSitsBelowADockedAutomap)
+{
+  RConfig::SetLayout(TESK_LAYOUT_EMBEDDED);
+  RConfig::SetAutomapEnable(1);
+  RConfig::SetAutomapDocked(1);
+  RConfig::SetGroupStatus(TESK_GROUP_VERTICAL);
+  tag("login", "Wanderer");
+  tag("group", "1 2 3 4 5 6 Bob\n");
+  frame->resize();
+  tesk_automap_placeholder* map = frame->panels().automap_window();
+  const int margin = 2 * map->cell_size();
+  const int w = frame->main_output->text_control->GetSize().GetWidth();
+  EXPECT_EQ(group()->GetPosition(), wxPoint(w - map->get_x_size() - margin, margin + map->get_y_size() + 10));
+  EXPECT_EQ(group()->GetSize().GetWidth(), map->get_x_size());
 }
 
 TEST_F(StatusPanelsInFrame, TheGroupEndsInTheOutputHidesItThere)
