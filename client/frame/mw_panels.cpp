@@ -168,6 +168,8 @@ void tesk_mw_panels::dock_group_display(const tesk_layout_settings& s)
 {
   const int beside = tesk_layout_has_left_column(s.layout);
   group_display_->dock_mode = beside ? tesk_group_display::dock_beside : tesk_group_display::dock_inside;
+  // The group status and inverted-bars settings may have changed without a new size.
+  group_display_->repaint();
   if (!main_output_)
     return;
   wxWindow* parent = beside ? frame_ : main_output_->text_control;

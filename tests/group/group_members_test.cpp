@@ -57,12 +57,12 @@ INSTANTIATE_TEST_SUITE_P(
     {"control_characters_left_out", "1 2 3 4 5 6 B\x1b[31mob\x07", 1, TESK_MEMBER_FULL, "B[31mob", 1, 2, 5},
     {"negative_values", "-5 -1 0 0 -7 10 Ghost", 1, TESK_MEMBER_FULL, "Ghost", -5, -1, -7},
     {"largest_values", "2147483647 2147483647 0 0 0 0 Big", 1, TESK_MEMBER_FULL, "Big", 2147483647, 2147483647, 0},
-    {"five_numbers", "1 2 3 4 5 Bob", 0},
-    {"number_beyond_int", "1 2 99999999999 4 5 6 Bob", 0},
-    {"word_for_a_number", "1 two 3 4 5 6 Bob", 0},
-    {"empty", "", 0},
-    {"null", nullptr, 0},
-    {"numbers_run_into_the_next_line", "1 2 3 4 5\n6 Bob", 0},
+    {"five_numbers", "1 2 3 4 5 Bob", 0, 0, "", 0, 0, 0},
+    {"number_beyond_int", "1 2 99999999999 4 5 6 Bob", 0, 0, "", 0, 0, 0},
+    {"word_for_a_number", "1 two 3 4 5 6 Bob", 0, 0, "", 0, 0, 0},
+    {"empty", "", 0, 0, "", 0, 0, 0},
+    {"null", nullptr, 0, 0, "", 0, 0, 0},
+    {"numbers_run_into_the_next_line", "1 2 3 4 5\n6 Bob", 0, 0, "", 0, 0, 0},
   }),
   [](const testing::TestParamInfo<line_case>& info) { return std::string(info.param.name); });
 

@@ -87,8 +87,9 @@ TEST_F(Sky, MidnightIsBlackWithStarsAndTheMoon)
   for (int y = 0; y < strip_height; y++)
     for (int x = 1; x < moon_x - 10; x++) {
       const tesk_color c = b.GetColor(x, y);
-      if (c != tesk_BLACK)
+      if (c != tesk_BLACK) {
         EXPECT_GE(std::max(c.red, std::max(c.green, c.blue)), 192) << x << "," << y;
+      }
     }
 }
 

@@ -81,8 +81,9 @@ TEST_P(HealthBar, FillsItsShareAndNotchesTheEnd)
   // The white frame either side and the middle line beyond the fill.
   EXPECT_EQ(rgb_at(b, 9, 19), rgb(tesk_WHITE));
   EXPECT_EQ(rgb_at(b, 110, 30), rgb(tesk_WHITE));
-  if (c.filled < 100)
+  if (c.filled < 100) {
     EXPECT_EQ(rgb_at(b, 108, 25), rgb(tesk_WHITE));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
