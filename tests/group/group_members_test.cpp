@@ -157,8 +157,9 @@ TEST(GroupRows, TheMemberUnderThePointerFollowsThePaintedRows)
       EXPECT_EQ(m, nullptr) << p.y;
     else
       ASSERT_NE(m, nullptr) << p.y;
-    if (p.name && m)
+    if (p.name && m) {
       EXPECT_STREQ(m->name, p.name) << p.y;
+    }
   }
 }
 
