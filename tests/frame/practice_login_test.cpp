@@ -74,6 +74,17 @@ TEST(PracticeLogin, TagsAfterLoginSetTheFrameAndThePanels)
   EXPECT_EQ(p.channel_window()->channels["gossip"],
             "[gossip] Warden: Welcome to the practice grounds.\n[gossip] Warden: Nothing here can hurt you.\n");
   EXPECT_EQ(p.routing().channel_diversion(), 0);
+  EXPECT_EQ(p.group_display_window()->member_count(), 4) << "the practice group of four";
+
+  // A fight moves the health and enemy bars live; the clock moves the sky.
+  const int first_minute = p.status_bar_window()->sky_bar()->view().minute;
+  frame->handle_async_control_command("kill dummy", 1);
+  const tesk_status_values& v = p.status_display_window()->values();
+  EXPECT_TRUE(pump_until(frame, [&] {
+    return v.enemy_health > 0 && v.enemy_health < 100 && v.health[0] < 100 &&
+           p.status_bar_window()->sky_bar()->view().minute != first_minute;
+  })) << "enemy " << v.enemy_health << ", hit points " << v.health[0];
+  EXPECT_STREQ(v.enemy_name, "the training dummy");
 
   frame->Destroy();
   wxTheApp->Yield(true);
