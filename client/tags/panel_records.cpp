@@ -21,33 +21,6 @@ void tesk_kept_text::write_text(const char* t, int length)
   append_bounded(text, t, length, max_kept_bytes);
 }
 
-void tesk_status_bar_record::record_ping_time(int milliseconds)
-{
-  pings[next_ping] = milliseconds;
-  next_ping = (next_ping + 1) % ping_slots;
-  if (ping_count < ping_slots)
-    ping_count++;
-}
-
-int tesk_status_bar_record::ping_average() const
-{
-  if (ping_count == 0)
-    return 0;
-  long long sum = 0;
-  for (int i = 0; i < ping_count; i++)
-    sum += pings[i];
-  return (int)(sum / ping_count);
-}
-
-void tesk_status_bar_record::reset()
-{
-  next_ping = 0;
-  ping_count = 0;
-  sky_state.clear();
-  icons.clear();
-  shown = 0;
-}
-
 void tesk_popup_records::create_window(const char* data)
 {
   if (!data)

@@ -38,53 +38,6 @@ public:
   std::string last_colorflash;
 };
 
-class tesk_status_display_record : public tesk_status_display_panel
-{
-public:
-  tesk_status_values& values() override { return values_; }
-  void repaint_values() override { repaints++; }
-  void show_panel(int on) override { shown = on; }
-
-  tesk_status_values values_;
-  int repaints = 0;
-  int shown = 0;
-};
-
-class tesk_status_bar_record : public tesk_status_bar_panel
-{
-public:
-  static constexpr int ping_slots = 4;
-
-  void update_sky_display(const char* data) override { sky_state = data ? data : ""; }
-  void update_icon_display(const char* data) override { icons = data ? data : ""; }
-  void record_ping_time(int milliseconds) override;
-  void repaint_bar() override { repaints++; }
-  void show_panel(int on) override { shown = on; }
-  void show_sky_bar(int on) override { sky_shown = on; }
-  // Average of the recorded pings (at most the last four); 0 before the first.
-  int ping_average() const;
-  // Forgets pings, sky and icons (a disconnect).
-  void reset();
-
-  std::string sky_state;
-  std::string icons;
-  int pings[ping_slots] = {};
-  int next_ping = 0;
-  int ping_count = 0;
-  int repaints = 0;
-  int shown = 0;
-  int sky_shown = 0;
-};
-
-class tesk_group_record : public tesk_group_panel
-{
-public:
-  void update(const char* data) override { group = data ? data : ""; updates++; }
-
-  std::string group;   // the last "group" payload
-  int updates = 0;
-};
-
 class tesk_direction_record : public tesk_direction_panel
 {
 public:
