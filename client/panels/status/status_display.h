@@ -22,7 +22,6 @@ public:
 
   // The values before any report; hides the window (a disconnect).
   void reset();
-  void sort_exp_array() { values_.sort_exp_array(); }
   void resize(int size_changed) override;
   void repaint_dc(tesk_bitmap& bitmap) override;
   // The layout of the last repaint (the tooltips follow it).

@@ -1,6 +1,5 @@
 #include "client/panels/status/status_display_base.h"
 
-#include "client/panels/status/large_bar.h"
 #include "client/widgets/frame_hooks.h"
 #include "tesk_video/colors.h"
 
@@ -19,17 +18,6 @@ wxEND_EVENT_TABLE()
 tesk_status_display_base::tesk_status_display_base(wxWindow* parent, int id, const wxString& name)
   : tesk_embedded_window(parent, id, name, wxDefaultPosition, wxSize(initial_side, initial_side), 0)
 {
-}
-
-void tesk_status_display_base::draw_large_bar(tesk_bitmap& bitmap, int x, int y, int width, int height, int length,
-                                              tesk_color fill, tesk_color edge)
-{
-  tesk_draw_large_bar(bitmap, x, y, width, height, length, fill, edge);
-}
-
-void tesk_status_display_base::draw_large_bar_bounds(tesk_bitmap& bitmap, int x, int y, int width, int height)
-{
-  tesk_draw_large_bar_bounds(bitmap, x, y, width, height);
 }
 
 void tesk_status_display_base::draw_bottom_mode_border(tesk_bitmap& bitmap, int width, int height)

@@ -1,6 +1,7 @@
 #pragma once
-// Base of the status display and the status bar: the bevelled border, the large
-// bars, and the short flashing of the border that points a new player at a panel.
+// Base of the status display and the status bar: the bevelled border and the short
+// flashing of the border that points a new player at a panel (the large bars are
+// drawn by large_bar.h).
 
 #include "client/widgets/embedded_window.h"
 
@@ -23,9 +24,6 @@ public:
 
   tesk_status_display_base(wxWindow* parent, int id, const wxString& name);
 
-  void draw_large_bar(tesk_bitmap& bitmap, int x, int y, int width, int height, int length, tesk_color fill,
-                      tesk_color edge);
-  void draw_large_bar_bounds(tesk_bitmap& bitmap, int x, int y, int width, int height);
   // The border over width x height: white and grey, or while flashing all four sides
   // in white (odd steps) or black (even steps).
   void draw_bottom_mode_border(tesk_bitmap& bitmap, int width, int height);
