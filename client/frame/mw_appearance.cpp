@@ -66,6 +66,8 @@ void tesk_mw_appearance::global_change_theme(int redraw_background)
   p.popup_manager().change_theme();
   p.automap_window()->change_theme();
   p.status_display_window()->change_theme();
+  p.status_bar_window()->change_theme();
+  p.group_display_window()->change_theme();
   p.channel_window()->change_theme();
   frame_.resize();
   frame_.Refresh(false);

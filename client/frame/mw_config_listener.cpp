@@ -38,7 +38,9 @@ void tesk_mw_config_listener::show_panel(int panel, int shown)
     case TESK_PANEL_STATUS_BAR: p.status_bar_window()->show_panel(shown); break;
     case TESK_PANEL_SKY_BAR: p.status_bar_window()->show_sky_bar(shown); break;
     case TESK_PANEL_STATUS_DISPLAY: p.status_display_window()->show_panel(shown); break;
-    case TESK_PANEL_GROUP_DISPLAY: p.group_display_window()->Show(shown != 0); break;
+    case TESK_PANEL_GROUP_DISPLAY:
+      p.group_display_window()->Show(shown && p.group_display_window()->member_count() > 0);
+      break;
     // The layout shows the channel window only while playing; it runs next.
     case TESK_PANEL_CHANNEL_WINDOW: p.channel_window()->Show(shown && frame_.login_state() == TESK_LOGIN_PLAYING); break;
     default:

@@ -3,6 +3,9 @@
 #include "client/audio/audio_object.h"
 #include "client/audio/soundpack.h"
 #include "client/config/rconfig.h"
+#include "client/output/main_output_window.h"
+#include "client/output/textctrl.h"
+#include "client/protocol/login_state.h"
 #include "tesk_client_core/debug_log.h"
 
 #include <wx/display.h>
@@ -29,9 +32,9 @@ void place(tesk_transparent_window& panel, const tesk_layout_place& p)
 tesk_mw_panels::tesk_mw_panels(wxWindow* frame, tesk_panel_host& host)
   : frame_(frame),
     host_(host),
-    status_display_(new tesk_status_display_placeholder(frame)),
-    status_bar_(new tesk_status_bar_placeholder(frame)),
-    group_display_(new tesk_group_display_placeholder(frame)),
+    status_display_(new tesk_status_display(frame, wxID_ANY, "main status display")),
+    status_bar_(new tesk_status_bar(frame, wxID_ANY, "main status bar")),
+    group_display_(new tesk_group_display(frame, wxID_ANY, "main group display")),
     automap_frame_(new tesk_automap_frame(frame, "Gloamreach Map", *this)),
     automap_(new tesk_automap_display(frame, *this)),
     button_bars_(frame, nullptr),
@@ -43,11 +46,20 @@ tesk_mw_panels::tesk_mw_panels(wxWindow* frame, tesk_panel_host& host)
   routing_.set_channel_panel(channel_.get());
   const wxRect screen = wxGetClientDisplayRect();
   popups_->set_screen_size(screen.GetWidth(), screen.GetHeight());
+  status_display_->border_sides = TESK_BORDER_ALL;
+  status_bar_->set_scroll_lock(this);
+  group_display_->set_changed_hook([this] { group_changed(); });
 }
 
 tesk_mw_panels::~tesk_mw_panels()
 {
-  routing_.set_channel_panel(nullptr);
+  status_bar_->set_scroll_lock(nullptr);
+  group_display_->set_changed_hook(nullptr);
+  if (main_output_) {
+    main_output_->on_following_changed = nullptr;
+    main_output_->docked_group = nullptr;
+    main_output_->docked_map = nullptr;
+  }
 }
 
 tesk_layout_settings tesk_mw_panels::settings_from_config()
@@ -126,8 +138,8 @@ void tesk_mw_panels::apply(const tesk_layout& l, const tesk_layout_settings& s)
                      l.popup_buttons.rect.height);
   popups_->Show(l.popup_buttons_shown != 0);
 
-  group_display_->dock_mode = tesk_layout_has_left_column(s.layout) ? 1 : 2;
-  if (l.group_display.placed) {
+  dock_group_display(s);
+  if (l.group_display.placed && tesk_layout_has_left_column(s.layout)) {
     place(group_display_, l.group_display);
     group_display_->repaint();
   }
@@ -158,19 +170,63 @@ void tesk_mw_panels::apply(const tesk_layout& l, const tesk_layout_settings& s)
 
   host_.host_place_text(l.main_output.rect, l.input_window.rect);
 
-  // Until the output display holds them, the docked automap and group display
-  // of the embedded layout sit in the output's top-right corner.
+  // Until the output display holds it, the docked automap of the embedded layout
+  // sits in the output's top-right corner.
   if (!tesk_layout_has_left_column(s.layout)) {
     const tesk_rect& out = l.main_output.rect;
     if (s.automap_docked)
       automap_->SetSize(out.x + out.width - automap_->get_x_size() - tesk_layout::margin, out.y + tesk_layout::margin,
                         automap_->get_x_size(), automap_->get_y_size());
-    group_display_->SetSize(out.x + out.width - tesk_layout::left_column_group_width - tesk_layout::margin,
-                            out.y + tesk_layout::margin + (s.automap_docked && s.automap_enabled
-                                                             ? automap_->get_y_size() + tesk_layout::automap_group_gap
-                                                             : 0),
-                            tesk_layout::left_column_group_width, group_display_->get_ysize());
   }
+}
+
+void tesk_mw_panels::attach_main_output(tesk_main_window* output)
+{
+  main_output_ = output;
+  if (output)
+    output->on_following_changed = [this] { status_bar_->repaint(); };
+}
+
+void tesk_mw_panels::dock_group_display(const tesk_layout_settings& s)
+{
+  const int beside = tesk_layout_has_left_column(s.layout);
+  group_display_->dock_mode = beside ? tesk_group_display::dock_beside : tesk_group_display::dock_inside;
+  // The group status and inverted-bars settings may have changed without a new size.
+  group_display_->repaint();
+  if (!main_output_)
+    return;
+  wxWindow* parent = beside ? frame_ : main_output_->text_control;
+  if (group_display_->GetParent() != parent)
+    group_display_->Reparent(parent);
+  main_output_->docked_group = group_display_;
+  main_output_->docked_group_members = group_display_->member_count();
+  main_output_->settings.group_status = s.group_status;
+  main_output_->settings.logged_in = host_.host_login_state() == TESK_LOGIN_PLAYING;
+  // A docked automap sits in the same corner: the group display goes below it.
+  main_output_->docked_map = !beside && s.automap_docked ? automap_ : nullptr;
+  main_output_->settings.automap_display = s.automap_enabled;
+  main_output_->settings.automap_cell_pixels = automap_->cell_size();
+}
+
+void tesk_mw_panels::group_changed()
+{
+  if (!main_output_)
+    return;
+  main_output_->docked_group_members = group_display_->member_count();
+  main_output_->settings.group_status = RConfig::GetGroupStatus();
+  if (group_display_->GetParent() == main_output_->text_control)
+    main_output_->resize(0);
+}
+
+int tesk_mw_panels::scrolling_enabled()
+{
+  return main_output_ ? main_output_->scrolling_enabled() : 1;
+}
+
+void tesk_mw_panels::enable_scrolling()
+{
+  if (main_output_)
+    main_output_->enable_scrolling();
 }
 
 void tesk_mw_panels::enable_automap()
@@ -224,11 +280,9 @@ void tesk_mw_panels::set_uuid(const char* data)
 void tesk_mw_panels::reset()
 {
   popups_->clear();
-  status_display_->values().reset();
-  status_display_->show_panel(0);
+  status_display_->reset();
   status_bar_->reset();
-  status_bar_->show_panel(0);
-  group_display_->update("");
+  group_display_->reset();
   automap_->full_clear();
   button_bars_.disconnected();
 }

@@ -9,8 +9,10 @@
 #include "client/map/window/automap_host.h"
 #include "client/panels/buttons/button_bars.h"
 #include "client/panels/channel/channel_window.h"
-#include "client/panels/placeholder/placeholder_panels.h"
+#include "client/panels/group/group_display.h"
 #include "client/panels/popups/popup_manager.h"
+#include "client/panels/status/status_bar.h"
+#include "client/panels/status/status_display.h"
 #include "client/tags/output_routing.h"
 #include "client/tags/tag_dispatcher.h"
 #include "client/tags/tag_target.h"
@@ -19,6 +21,7 @@
 #include <memory>
 #include <string>
 
+class tesk_main_window;
 class wxWindow;
 
 // What the panels need of the frame.
@@ -48,11 +51,16 @@ public:
   virtual void host_send_server_command(const char* line) = 0;
 };
 
-class tesk_mw_panels : public tesk_tag_target, private tesk_automap_host, private tesk_popup_host
+class tesk_mw_panels : public tesk_tag_target,
+                       private tesk_automap_host,
+                       private tesk_popup_host,
+                       private tesk_scroll_lock
 {
 public:
   // frame is the parent of every panel.
   tesk_mw_panels(wxWindow* frame, tesk_panel_host& host);
+  // The windows outlive this helper (the frame destroys them later): their hooks
+  // into it are taken back first.
   ~tesk_mw_panels() override;
   tesk_mw_panels(const tesk_mw_panels&) = delete;
   tesk_mw_panels& operator=(const tesk_mw_panels&) = delete;
@@ -60,6 +68,10 @@ public:
   // The stream decoder's tag and text callbacks.
   void process_tagged_data(const char* name, const char* data, int length);
   void display_socket_data(const char* text, int length);
+
+  // The main output: the status bar's padlock follows it and, in the embedded
+  // layout, the group display docks in its text area. Null in tests without one.
+  void attach_main_output(tesk_main_window* output);
 
   // A size event of the frame's client area; lays out unless it repeats the last size.
   void size_event(int width, int height);
@@ -113,9 +125,9 @@ public:
   std::string last_config_command;
   int wall_bumps = 0;                 // walk-fail bumps, until the sound objects play them
 
-  tesk_status_display_placeholder* status_display_window() { return status_display_; }
-  tesk_status_bar_placeholder* status_bar_window() { return status_bar_; }
-  tesk_group_display_placeholder* group_display_window() { return group_display_; }
+  tesk_status_display* status_display_window() { return status_display_; }
+  tesk_status_bar* status_bar_window() { return status_bar_; }
+  tesk_group_display* group_display_window() { return group_display_; }
   tesk_channel_window* channel_window() { return channel_.get(); }
   tesk_popup_manager& popup_manager() { return *popups_; }
   tesk_automap_display* automap_window() { return automap_; }
@@ -124,6 +136,13 @@ public:
 
 private:
   void apply(const tesk_layout& layout, const tesk_layout_settings& settings);
+  // Parents and docks the group display for the layout in settings.
+  void dock_group_display(const tesk_layout_settings& settings);
+  // The main output's docking values after a group update.
+  void group_changed();
+  // tesk_scroll_lock: the main output's following state.
+  int scrolling_enabled() override;
+  void enable_scrolling() override;
   void popup_send_command(const char* line) override { host_.host_send_server_command(line); }
   void popup_display_closing(tesk_output_sink* display) override { routing_.forget_display(display); }
 
@@ -135,9 +154,10 @@ private:
 
   wxWindow* frame_;
   tesk_panel_host& host_;
-  tesk_status_display_placeholder* status_display_;   // windows owned by the frame
-  tesk_status_bar_placeholder* status_bar_;
-  tesk_group_display_placeholder* group_display_;
+  tesk_status_display* status_display_;   // windows owned by the frame
+  tesk_status_bar* status_bar_;
+  tesk_group_display* group_display_;
+  tesk_main_window* main_output_ = nullptr;
   tesk_automap_frame* automap_frame_;   // top-level, destroyed with the main frame
   tesk_automap_display* automap_;
   tesk_button_bars button_bars_;

@@ -76,6 +76,7 @@ tesk_mw::tesk_mw(const wxString& title, const wxPoint& position, const wxSize& s
   main_sink_.set_display(main_output);
   panels_.reset(new tesk_mw_panels(this, *this));
   panels_->button_bars().set_host(&command_path_);
+  panels_->attach_main_output(main_output);
   tesk_focus_handoff = transfer_focus_main;
   tesk_url_opener = queue_url_for_browser;
   RConfig::set_listener(&config_listener_);

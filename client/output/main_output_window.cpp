@@ -56,6 +56,13 @@ void tesk_main_window::resize(int force)
   }
 }
 
+void tesk_main_window::output_following_changed()
+{
+  tesk_ansi_display::output_following_changed();
+  if (on_following_changed)
+    on_following_changed();
+}
+
 void tesk_main_window::single_line_trigger(Buffer&)
 {
 }

@@ -5,6 +5,8 @@
 
 #include "client/output/ansi_display.h"
 
+#include <functional>
+
 // Settings the layout reads; the frame passes the configuration's values (defaults are
 // those of a fresh character record).
 struct tesk_main_window_settings
@@ -39,7 +41,11 @@ public:
   int docked_group_members = 0;                // members the group display shows now
   tesk_main_window_settings settings;          // refreshed by the frame before a layout
 
+  std::function<void()> on_following_changed;  // set by the frame: the status bar's padlock
+
   void resize(int force) override;
+  // Repaints, then tells the frame (the padlock shows whether the view is frozen).
+  void output_following_changed() override;
   // Receives every complete line of output; client-side triggers act here. Does nothing.
   void single_line_trigger(Buffer& line) override;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // What the tag dispatcher asks of each panel. A panel implements its interface;
-// until it is built, a placeholder keeps what it is given (panel_records.h).
+// each panel is built in its own folder under client/panels/ or client/map/.
 
 #include "client/tags/status_values.h"
 

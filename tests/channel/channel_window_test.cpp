@@ -3,7 +3,7 @@
 
 #include "client/panels/channel/channel_window.h"
 #include "client/tags/output_routing.h"
-#include "client/tags/panel_records.h"
+#include "support/kept_text.h"
 #include "client/widgets/themes.h"
 #include "support/log_capture.h"
 #include "tesk_video/colors.h"

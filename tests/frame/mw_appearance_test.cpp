@@ -12,13 +12,6 @@ namespace {
 
 class Appearance : public main_frame_test
 {
-protected:
-  // The windows that follow the button theme.
-  std::vector<tesk_placeholder_window*> themed()
-  {
-    tesk_mw_panels& p = frame->panels();
-    return {p.status_display_window()};
-  }
 };
 
 struct theme_case
@@ -43,11 +36,6 @@ TEST_P(ThemeChange, ReachesEveryThemedPanel)
   RConfig::SetButtonTheme(c.number);
   ASSERT_NE(*c.expected, nullptr);
   EXPECT_EQ(current_button_theme, *c.expected);
-  const tesk_color frame_colour = (*c.expected)->color[theme_frame];
-  for (tesk_placeholder_window* w : themed()) {
-    EXPECT_EQ(w->theme_changes, 1) << w->GetName();
-    EXPECT_EQ(w->frame_colour, frame_colour) << w->GetName();
-  }
   // Before log-in every button bar shows its disabled look, inside the bevel.
   const tesk_color disabled = (*c.expected)->color[theme_disabled_background];
   tesk_button_bars& bars = frame->panels().button_bars();
@@ -55,6 +43,12 @@ TEST_P(ThemeChange, ReachesEveryThemedPanel)
   EXPECT_EQ(bars.hint.button(0)->current_image().GetColor(3, 3), disabled);
   const tesk_bitmap& key = bars.fkey.button(0)->current_image();
   EXPECT_EQ(key.GetColor(key.GetWidth() - 4, key.GetHeight() - 4), disabled);
+  // The group display frames its rows in the theme's panel colour.
+  tesk_group_display* group = frame->panels().group_display_window();
+  group->SetSize(0, 0, 100, 30);
+  tesk_bitmap b(100, 30);
+  group->repaint_dc(b);
+  EXPECT_EQ(b.GetColor(50, 0), (*c.expected)->color[theme_panel_frame]);
 }
 
 // The start is the default blue theme, so each row changes the setting.
@@ -73,8 +67,6 @@ TEST_F(Appearance, BackgroundChangeRedrawsTheBackdropNow)
   RConfig::SetBackgroundColor(theme_number_green);
   EXPECT_EQ(frame->backdrop().painted_colour(), theme_number_green);
   EXPECT_EQ(current_background_theme, background_theme_green);
-  for (tesk_placeholder_window* w : themed())
-    EXPECT_EQ(w->theme_changes, 1) << w->GetName();
 }
 
 // Pixels that differ between two images of the same size.
@@ -94,9 +86,6 @@ TEST_F(Appearance, ButtonFontReachesThePanelsAndTheSettings)
   frame->button_font_resync();
   EXPECT_EQ(RConfig::GetButtonFontSize(), 9);
   tesk_mw_panels& p = frame->panels();
-  for (tesk_placeholder_window* w : std::vector<tesk_placeholder_window*>{
-         p.status_display_window(), p.status_bar_window(), p.group_display_window()})
-    EXPECT_EQ(w->button_font_size, 9) << w->GetName();
   EXPECT_GT(changed_pixels(key_before, p.button_bars().fkey.button(0)->current_image()), 0)
     << "the key name kept its old size";
 }

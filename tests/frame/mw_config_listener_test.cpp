@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
     {"status_bar_on_while_playing", [](tesk_mw* f) { f->set_login_state(2); RConfig::SetStatusBar(0); },
      [] { RConfig::SetStatusBar(1); }, TESK_MENU_STATUS_BAR, 1, 1,
      [](tesk_mw* f) {
-       tesk_status_bar_placeholder* bar = f->panels().status_bar_window();
+       tesk_status_bar* bar = f->panels().status_bar_window();
        return expect(bar->IsShown() && bar->GetSize().GetHeight() == 21 &&
                        bar->GetPosition().y + 21 == f->GetClientSize().GetHeight(),
                      "status bar shown and placed at the bottom");

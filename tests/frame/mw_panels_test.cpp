@@ -1,5 +1,6 @@
 #include "client/config/rconfig.h"
 #include "client/frame/mw_panels.h"
+#include "support/kept_text.h"
 #include "support/config_home.h"
 
 #include <gtest/gtest.h>
@@ -145,8 +146,11 @@ TEST_F(MwPanels, LoginShowsTheChannelWindowAndKeepsTheTagValues)
   tag("icons", "10000");
   tag("group", "1 2 3 4 5 6 Bob\n1 2 3 4 5 6 Carl\n");
   EXPECT_EQ(panels->status_display_window()->values().health[1], 120);
-  EXPECT_EQ(panels->status_bar_window()->sky_state, "111 3 720 12:00 pm");
-  EXPECT_EQ(panels->status_bar_window()->icons, "10000");
+  EXPECT_EQ(panels->status_bar_window()->sky_bar()->view().minute, 720);
+  EXPECT_EQ(panels->status_bar_window()->sky_bar()->view().overcast, 1);
+  EXPECT_STREQ(panels->status_bar_window()->time_text(), "12:00 pm");
+  EXPECT_EQ(panels->status_bar_window()->icon(0), 1);
+  EXPECT_EQ(panels->status_bar_window()->icon(1), 0);
   EXPECT_EQ(panels->group_display_window()->get_ysize(), 2 * 25 + 1);
   EXPECT_TRUE(panels->group_display_window()->IsShown());
 

@@ -67,12 +67,25 @@ TEST(PracticeLogin, TagsAfterLoginSetTheFrameAndThePanels)
   EXPECT_EQ(std::vector<int>(health, health + 6), (std::vector<int>{100, 120, 50, 60, 30, 30}));
   EXPECT_EQ(p.status_display_window()->values().exp[0], 350);
   EXPECT_EQ(p.status_display_window()->values().exp[1], 120);
-  EXPECT_EQ(p.status_bar_window()->sky_state, "111 3 720 12:00 pm");
-  EXPECT_EQ(p.status_bar_window()->icons, "10000");
+  // The practice clock may have moved on since log-in; the sky is in view all day.
+  EXPECT_EQ(p.status_bar_window()->sky_bar()->view().sky_visible, 1);
+  EXPECT_NE(p.status_bar_window()->time_text()[0], 0);
+  EXPECT_EQ(p.status_bar_window()->icon(0), 1);
   EXPECT_EQ(p.button_bars().direction.button(TESK_DIR_N)->button_state(), TESK_BUTTON_NORMAL);
   EXPECT_NE(channel_text("gossip").find("[gossip] Warden: Welcome to the practice grounds.\n"
                                         "[gossip] Warden: Nothing here can hurt you.\n"), std::string::npos);
   EXPECT_EQ(p.routing().channel_diversion(), 0);
+  EXPECT_EQ(p.group_display_window()->member_count(), 4) << "the practice group of four";
+
+  // A fight moves the health and enemy bars live; the clock moves the sky.
+  const int first_minute = p.status_bar_window()->sky_bar()->view().minute;
+  frame->handle_async_control_command("kill dummy", 1);
+  const tesk_status_values& v = p.status_display_window()->values();
+  EXPECT_TRUE(pump_until(frame, [&] {
+    return v.enemy_health > 0 && v.enemy_health < 100 && v.health[0] < 100 &&
+           p.status_bar_window()->sky_bar()->view().minute != first_minute;
+  })) << "enemy " << v.enemy_health << ", hit points " << v.health[0];
+  EXPECT_STREQ(v.enemy_name, "the training dummy");
 
   frame->Destroy();
   wxTheApp->Yield(true);

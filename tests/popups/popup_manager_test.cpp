@@ -5,7 +5,7 @@
 #include "client/config/rconfig.h"
 #include "client/panels/popups/popup_manager.h"
 #include "client/tags/output_routing.h"
-#include "client/tags/panel_records.h"
+#include "support/kept_text.h"
 #include "client/widgets/themes.h"
 #include "support/config_home.h"
 #include "support/log_capture.h"

@@ -2,7 +2,7 @@
 // Test doubles of the popup and channel panels for the tag dispatcher: they keep
 // what they are given (text in tesk_kept_text) so the tests can read it back.
 
-#include "client/tags/panel_records.h"
+#include "support/kept_text.h"
 
 #include <cstring>
 #include <functional>

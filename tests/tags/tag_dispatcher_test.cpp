@@ -1,6 +1,6 @@
 #include "client/decoder/stream_decoder.h"
 #include "client/tags/output_routing.h"
-#include "client/tags/panel_records.h"
+#include "support/kept_text.h"
 #include "client/tags/tag_dispatcher.h"
 #include "support/log_capture.h"
 #include "tags/panel_doubles.h"
@@ -30,21 +30,26 @@ std::string num(long long v)
 class recording_target : public tesk_tag_target
 {
 public:
-  struct rec_status_display : tesk_status_display_record
+  struct rec_status_display : tesk_status_display_panel
   {
     std::vector<std::string>* calls = nullptr;
+    tesk_status_values& values() override { return values_; }
     void repaint_values() override { calls->push_back("status_display.repaint"); repaints++; }
     void show_panel(int on) override { calls->push_back("status_display.show " + num(on)); shown = on; }
+    tesk_status_values values_;
+    int repaints = 0;
+    int shown = 0;
   };
-  struct rec_status_bar : tesk_status_bar_record
+  struct rec_status_bar : tesk_status_bar_panel
   {
     std::vector<std::string>* calls = nullptr;
+    std::vector<int> pings;
     void update_sky_display(const char* d) override { calls->push_back(std::string("status_bar.sky ") + d); }
     void update_icon_display(const char* d) override { calls->push_back(std::string("status_bar.icons ") + d); }
     void record_ping_time(int ms) override
     {
       calls->push_back("status_bar.ping " + num(ms));
-      tesk_status_bar_record::record_ping_time(ms);
+      pings.push_back(ms);
     }
     void repaint_bar() override { calls->push_back("status_bar.repaint"); }
     void show_panel(int on) override { calls->push_back("status_bar.show " + num(on)); }
@@ -605,7 +610,7 @@ TEST_P(PingTable, FitsAnInt)
   target.ping = GetParam().sent;
   fake_now = GetParam().now;
   tag("event", "rvpong");
-  EXPECT_EQ(target.sb.ping_count, 1);
+  ASSERT_EQ(target.sb.pings.size(), 1u);
   EXPECT_EQ(target.sb.pings[0], GetParam().ms);
 }
 

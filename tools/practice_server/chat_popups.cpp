@@ -3,6 +3,7 @@
 #include "tools/practice_server/game.h"
 #include "tools/practice_server/output.h"
 #include "tools/practice_server/session.h"
+#include "tools/practice_server/sounds.h"
 #include "tools/practice_server/wire.h"
 #include "tools/practice_server/world.h"
 
@@ -240,6 +241,7 @@ int practice_chat_command(practice_session& self, practice_world* world, const c
     practice_wire_text(out, "\n");
     show_popup(self, world, index);
   }
+  practice_sound_after_command(out, line);
   practice_game_prompt(out);
   return 1;
 }

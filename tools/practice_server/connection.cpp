@@ -81,6 +81,8 @@ void practice_connection::pump(int64_t now_us)
     int progress = read_some(now_us);
     if (phase_ != practice_open)
       return;
+    if (round == 0)
+      session_.tick(now_us);
     if (input_length_ > 0) {
       int used = session_.feed(input_, input_length_);
       if (used > 0) {

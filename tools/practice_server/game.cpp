@@ -73,6 +73,7 @@ void practice_game_help(practice_output& out)
                      "  who           who is here\n"
                      "  score         your score\n"
                      "  inventory     what you carry\n"
+                     "  kill dummy    fight the training dummy\n"
                      "  recall        pray to be taken back to the yard\n"
                      "  help          this list\n"
                      "  quit          leave the practice grounds\n");

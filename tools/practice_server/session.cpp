@@ -221,6 +221,7 @@ void practice_session::log_in()
   practice_send_player_status(output_);
   practice_send_buttons(output_);
   practice_chat_define_popups(output_);
+  show_.start(output_, name_);
   practice_wire_color(output_, 1);
   practice_wire_color(output_, 32);
   practice_wire_text(output_, "Welcome to Gloamreach, ");
@@ -261,13 +262,16 @@ void practice_session::handle_playing(const char* line)
     finish(farewell.text());
     return;
   }
-  if (practice_chat_command(*this, world_, line)) {
-    practice_sound_after_command(output_, line);
+  if (practice_chat_command(*this, world_, line))
     return;
-  }
   // A reply starts on a line of its own: the client's echo of the command ends without one.
   if (line[0] != 0)
     practice_wire_text(output_, "\n");
+  if (first_word_is(line, "kill", &rest) && strcasecmp(rest, "dummy") == 0) {
+    show_.attack(output_);   // the training dummy's fight drives the status panels
+    practice_game_prompt(output_);
+    return;
+  }
   if (walker_.handle_command(line, output_)) {   // a step or a fight
     practice_game_prompt(output_);
     return;
@@ -301,6 +305,12 @@ void practice_session::hear(const char* text)
   practice_wire_color(output_, 0);
   practice_wire_text(output_, "\n");
   practice_game_prompt(output_);
+}
+
+void practice_session::tick(int64_t now_us)
+{
+  if (state_ == practice_playing)
+    show_.tick(output_, now_us);
 }
 
 void practice_session::time_out()

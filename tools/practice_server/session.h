@@ -6,6 +6,7 @@
 #include "tools/practice_server/chat_popups.h"
 #include "tools/practice_server/output.h"
 #include "tools/practice_server/walking_world.h"
+#include "tools/practice_server/status_show.h"
 
 class practice_world;
 
@@ -38,6 +39,8 @@ public:
   int feed(const char* data, int length);
   // The connection was idle too long: say goodbye and finish.
   void time_out();
+  // The periodic hook: the practice clock and fight move on while playing.
+  void tick(int64_t now_us);
   // The client went away: leave the world without a word.
   void peer_closed();
   // Another player's words or an arrival, shown on a line of its own; dropped
@@ -77,4 +80,5 @@ private:
   practice_output output_;
   practice_walker walker_;
   practice_chat_state chat_;
+  practice_status_show show_;
 };

@@ -1,0 +1,52 @@
+#pragma once
+// What keeps the status panels moving on the practice server: a clock that runs
+// "skystate" through a whole day in a minute, a group of four with every kind of
+// member, and a fight with the training dummy ("kill dummy") that changes "hp",
+// "enemyhp", the group and the spell icons each round. Driven by the session's
+// periodic tick; no sockets here.
+
+#include <cstdint>
+
+class practice_output;
+
+// Speed of the clock and of the fight.
+constexpr int practice_day_seconds = 60;                 // one in-game day
+constexpr int practice_minutes_per_day = 1440;
+constexpr int practice_clock_start_minute = 720;         // noon, as the log-in status says
+constexpr int64_t practice_step_us = 1000000;            // one clock step and one fight round
+constexpr const char* practice_dummy_name = "the training dummy";
+
+class practice_status_show
+{
+public:
+  // The group of four (the player first); 1 when it fit in out.
+  int start(practice_output& out, const char* player_name);
+  // One step per practice_step_us since the last: the clock, a fight round or
+  // healing. The first call only sets the start time.
+  void tick(practice_output& out, int64_t now_us);
+  // Starts a fight with the dummy; 0 (and a message) when one is under way.
+  int attack(practice_output& out);
+
+  int fighting() const { return fighting_; }
+  int minute() const { return minute_; }
+  int hit_points() const { return hp_; }
+  int dummy_health() const { return dummy_; }
+
+  // "skystate" of minute: clear, cloudy in the afternoon, with the time as text.
+  static void sky_state(int minute, char* out, int capacity);
+
+private:
+  void step(practice_output& out);
+  void fight_round(practice_output& out);
+  int send_status(practice_output& out);
+
+  char name_[32] = {};
+  int64_t last_step_us_ = 0;
+  int minute_ = practice_clock_start_minute;
+  int fighting_ = 0;
+  int round_ = 0;
+  int dummy_ = 100;            // percent
+  int hp_ = 100, mana_ = 50, move_ = 30;
+  int exp_ = 350;              // tenths of a percent
+  int ally_hp_[3] = {90, 40, 25};
+};
