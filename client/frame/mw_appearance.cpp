@@ -28,6 +28,7 @@ tesk_mw_appearance::tesk_mw_appearance(tesk_mw& frame) : frame_(frame)
 void tesk_mw_appearance::global_font_resync()
 {
   tesk_mw_panels& p = frame_.panels();
+  frame_.apply_text_settings();
   if (global_font)
     frame_.main_output->change_font(global_font);
   // The input line measures and draws with global_font itself.

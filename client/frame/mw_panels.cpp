@@ -1,5 +1,7 @@
 #include "client/frame/mw_panels.h"
 
+#include "client/output/ansi_palette.h"
+
 #include "client/config/rconfig.h"
 #include "tesk_client_core/debug_log.h"
 
@@ -155,6 +157,8 @@ void tesk_mw_panels::enable_automap()
 void tesk_mw_panels::use_player_config(const char* name)
 {
   RConfig::UseConfig(name);
+  // The character's own font colours from now on.
+  ansi_palette = ansi_palette_for_setting(RConfig::GetFontColors());
 }
 
 void tesk_mw_panels::set_uuid(const char* data)

@@ -31,6 +31,8 @@ public:
   virtual int host_default_input_height() = 0;
   // The main output display.
   virtual tesk_output_sink& host_main_output() = 0;
+  // The "config" tag's payload (the server changes a setting or flashes a panel).
+  virtual void host_config_cmd_process(const char* command) = 0;
   // Places the main output and the input line.
   virtual void host_place_text(const tesk_rect& output, const tesk_rect& input) = 0;
 };
@@ -77,7 +79,7 @@ public:
   void relayout() override { resize(); }
   void set_uuid(const char* data) override;
   void play_sound_tag(const char* data) override { last_sound_tag = data ? data : ""; }
-  void config_cmd_process(const char* data) override { last_config_command = data ? data : ""; }
+  void config_cmd_process(const char* data) override { host_.host_config_cmd_process(data); }
   tesk_status_display_panel& status_display() override { return *status_display_; }
   tesk_status_bar_panel& status_bar() override { return *status_bar_; }
   tesk_group_panel& group_display() override { return *group_display_; }
@@ -86,9 +88,8 @@ public:
   tesk_popup_panel& popups() override { return buttons_.popups; }
   tesk_automap_panel& automap() override { return *automap_; }
 
-  // Kept until the sound pack and the server configuration commands take them.
+  // Kept until the sound pack takes it.
   std::string last_sound_tag;
-  std::string last_config_command;
 
   tesk_status_display_placeholder* status_display_window() { return status_display_; }
   tesk_status_bar_placeholder* status_bar_window() { return status_bar_; }
