@@ -1,7 +1,7 @@
 // The "config" tag: each target and action against the real settings store, and
 // payloads a hostile or broken server could send.
 #include "client/server_config/config_command.h"
-#include "server_config/settings_store.h"
+#include "support/settings_store.h"
 #include "support/log_capture.h"
 
 #include <string>

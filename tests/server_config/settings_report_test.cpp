@@ -1,6 +1,6 @@
 // The "rvlstatus" line, character by character, for chosen settings and out-of-range values.
 #include "client/server_config/settings_report.h"
-#include "server_config/settings_store.h"
+#include "support/settings_store.h"
 #include "tesk_core/buffer.h"
 
 #include <string>
