@@ -5,6 +5,7 @@
 #include "client/frame/log_file_save.h"
 #include "client/frame/tesk_mw.h"
 #include "client/input/input_window.h"
+#include "client/menus/menu_table.h"
 #include "client/net/server_address.h"
 #include "client/output/main_output_window.h"
 #include "client/protocol/login_state.h"
@@ -29,6 +30,9 @@ tesk_mw_menus::tesk_mw_menus(tesk_mw& frame) : frame_(frame)
 void tesk_mw_menus::create()
 {
   tesk_menu_checks& checks = frame_.menu_checks();
+  for (int i = 0; i < tesk_menu_row_count; i++)
+    if (tesk_menu_rows[i].kind == TESK_ROW_CHECK || tesk_menu_rows[i].kind == TESK_ROW_RADIO)
+      checks.set(tesk_menu_rows[i].id, tesk_menu_checked_in_config(tesk_menu_rows[i].id));
   bar_ = tesk_build_menu_bar([&checks](int id) { return checks.checked(id); });
   frame_.SetMenuBar(bar_);
   frame_.Bind(wxEVT_MENU, &tesk_mw_menus::menu_handler, this, TESK_MENU_CONNECT, TESK_MENU_POPUP_RESET);

@@ -50,41 +50,42 @@ const toggle_item toggles[] = {
 struct value_item
 {
   int id;
+  int (*get)();
   void (*set)(int);
   int value;
 };
 
 const value_item values[] = {
-  {TESK_MENU_LAYOUT_EMBEDDED, RConfig::SetLayout, 0},
-  {TESK_MENU_LAYOUT_LEFT_TOP, RConfig::SetLayout, 1},
-  {TESK_MENU_LAYOUT_LEFT_BOTTOM, RConfig::SetLayout, 2},
-  {TESK_MENU_GROUP_OFF, RConfig::SetGroupStatus, 0},
-  {TESK_MENU_GROUP_VERTICAL, RConfig::SetGroupStatus, 1},
-  {TESK_MENU_GROUP_HORIZONTAL, RConfig::SetGroupStatus, 2},
-  {TESK_MENU_BUTTON_RED, RConfig::SetButtonTheme, 2},
-  {TESK_MENU_BUTTON_BROWN, RConfig::SetButtonTheme, 40},
-  {TESK_MENU_BUTTON_YELLOW, RConfig::SetButtonTheme, 0},
-  {TESK_MENU_BUTTON_YGREEN, RConfig::SetButtonTheme, 50},
-  {TESK_MENU_BUTTON_GREEN, RConfig::SetButtonTheme, 60},
-  {TESK_MENU_BUTTON_CYAN, RConfig::SetButtonTheme, 70},
-  {TESK_MENU_BUTTON_BLUE, RConfig::SetButtonTheme, 1},
-  {TESK_MENU_BUTTON_PURPLE, RConfig::SetButtonTheme, 80},
-  {TESK_MENU_BUTTON_GREY, RConfig::SetButtonTheme, 90},
-  {TESK_MENU_BACKGROUND_RED, RConfig::SetBackgroundColor, 2},
-  {TESK_MENU_BACKGROUND_BROWN, RConfig::SetBackgroundColor, 40},
-  {TESK_MENU_BACKGROUND_YELLOW, RConfig::SetBackgroundColor, 0},
-  {TESK_MENU_BACKGROUND_YGREEN, RConfig::SetBackgroundColor, 50},
-  {TESK_MENU_BACKGROUND_GREEN, RConfig::SetBackgroundColor, 60},
-  {TESK_MENU_BACKGROUND_CYAN, RConfig::SetBackgroundColor, 70},
-  {TESK_MENU_BACKGROUND_BLUE, RConfig::SetBackgroundColor, 1},
-  {TESK_MENU_BACKGROUND_PURPLE, RConfig::SetBackgroundColor, 80},
-  {TESK_MENU_BACKGROUND_GREY, RConfig::SetBackgroundColor, 90},
-  {TESK_MENU_STYLE_NONE, RConfig::SetBackgroundStyle, 0},
-  {TESK_MENU_STYLE_SOLID, RConfig::SetBackgroundStyle, 1},
-  {TESK_MENU_STYLE_MAZE1, RConfig::SetBackgroundStyle, 2},
-  {TESK_MENU_STYLE_MAZE2, RConfig::SetBackgroundStyle, 3},
-  {TESK_MENU_STYLE_MAZE3, RConfig::SetBackgroundStyle, 5},
-  {TESK_MENU_STYLE_BUBBLES, RConfig::SetBackgroundStyle, 4},
+  {TESK_MENU_LAYOUT_EMBEDDED, RConfig::GetLayout, RConfig::SetLayout, 0},
+  {TESK_MENU_LAYOUT_LEFT_TOP, RConfig::GetLayout, RConfig::SetLayout, 1},
+  {TESK_MENU_LAYOUT_LEFT_BOTTOM, RConfig::GetLayout, RConfig::SetLayout, 2},
+  {TESK_MENU_GROUP_OFF, RConfig::GetGroupStatus, RConfig::SetGroupStatus, 0},
+  {TESK_MENU_GROUP_VERTICAL, RConfig::GetGroupStatus, RConfig::SetGroupStatus, 1},
+  {TESK_MENU_GROUP_HORIZONTAL, RConfig::GetGroupStatus, RConfig::SetGroupStatus, 2},
+  {TESK_MENU_BUTTON_RED, RConfig::GetButtonTheme, RConfig::SetButtonTheme, 2},
+  {TESK_MENU_BUTTON_BROWN, RConfig::GetButtonTheme, RConfig::SetButtonTheme, 40},
+  {TESK_MENU_BUTTON_YELLOW, RConfig::GetButtonTheme, RConfig::SetButtonTheme, 0},
+  {TESK_MENU_BUTTON_YGREEN, RConfig::GetButtonTheme, RConfig::SetButtonTheme, 50},
+  {TESK_MENU_BUTTON_GREEN, RConfig::GetButtonTheme, RConfig::SetButtonTheme, 60},
+  {TESK_MENU_BUTTON_CYAN, RConfig::GetButtonTheme, RConfig::SetButtonTheme, 70},
+  {TESK_MENU_BUTTON_BLUE, RConfig::GetButtonTheme, RConfig::SetButtonTheme, 1},
+  {TESK_MENU_BUTTON_PURPLE, RConfig::GetButtonTheme, RConfig::SetButtonTheme, 80},
+  {TESK_MENU_BUTTON_GREY, RConfig::GetButtonTheme, RConfig::SetButtonTheme, 90},
+  {TESK_MENU_BACKGROUND_RED, RConfig::GetBackgroundColor, RConfig::SetBackgroundColor, 2},
+  {TESK_MENU_BACKGROUND_BROWN, RConfig::GetBackgroundColor, RConfig::SetBackgroundColor, 40},
+  {TESK_MENU_BACKGROUND_YELLOW, RConfig::GetBackgroundColor, RConfig::SetBackgroundColor, 0},
+  {TESK_MENU_BACKGROUND_YGREEN, RConfig::GetBackgroundColor, RConfig::SetBackgroundColor, 50},
+  {TESK_MENU_BACKGROUND_GREEN, RConfig::GetBackgroundColor, RConfig::SetBackgroundColor, 60},
+  {TESK_MENU_BACKGROUND_CYAN, RConfig::GetBackgroundColor, RConfig::SetBackgroundColor, 70},
+  {TESK_MENU_BACKGROUND_BLUE, RConfig::GetBackgroundColor, RConfig::SetBackgroundColor, 1},
+  {TESK_MENU_BACKGROUND_PURPLE, RConfig::GetBackgroundColor, RConfig::SetBackgroundColor, 80},
+  {TESK_MENU_BACKGROUND_GREY, RConfig::GetBackgroundColor, RConfig::SetBackgroundColor, 90},
+  {TESK_MENU_STYLE_NONE, RConfig::GetBackgroundStyle, RConfig::SetBackgroundStyle, 0},
+  {TESK_MENU_STYLE_SOLID, RConfig::GetBackgroundStyle, RConfig::SetBackgroundStyle, 1},
+  {TESK_MENU_STYLE_MAZE1, RConfig::GetBackgroundStyle, RConfig::SetBackgroundStyle, 2},
+  {TESK_MENU_STYLE_MAZE2, RConfig::GetBackgroundStyle, RConfig::SetBackgroundStyle, 3},
+  {TESK_MENU_STYLE_MAZE3, RConfig::GetBackgroundStyle, RConfig::SetBackgroundStyle, 5},
+  {TESK_MENU_STYLE_BUBBLES, RConfig::GetBackgroundStyle, RConfig::SetBackgroundStyle, 4},
 };
 
 struct web_page
@@ -290,6 +291,24 @@ int tesk_menu_font_colors(int id)
     if (p.id == id)
       return p.setting;
   return -1;
+}
+
+int tesk_menu_checked_in_config(int id)
+{
+  for (const toggle_item& t : toggles)
+    if (t.id == id)
+      return t.get() ? 1 : 0;
+  for (const value_item& v : values)
+    if (v.id == id)
+      return v.get() == v.value;
+  for (const palette_item& p : palettes)
+    if (p.id == id)
+      return RConfig::GetFontColors() == p.setting;
+  if (id == TESK_MENU_AUTOMAP_DISPLAY)
+    return RConfig::GetAutomapEnable() ? 1 : 0;
+  if (id == TESK_MENU_AUTOMAP_DOCKED)
+    return RConfig::GetAutomapDocked() ? 1 : 0;
+  return 0;
 }
 
 int tesk_menu_needs_automap(int id)

@@ -51,5 +51,9 @@ int tesk_menu_font_colors(int id);
 // Runs the item; 1 when the id is a menu item this table knows.
 int tesk_menu_run(int id, tesk_menu_host& host);
 
+// 1 when the check or radio item id shows the current settings' value checked
+// (how the bar is set at construction); 0 for other items.
+int tesk_menu_checked_in_config(int id);
+
 // 1 for the map items that only work while the automap is on (enable_menu_items).
 int tesk_menu_needs_automap(int id);

@@ -161,6 +161,22 @@ TEST_F(MenuActions, DefaultThemeSetsButtonBlueBackgroundRedStyleMaze2)
   EXPECT_EQ(RConfig::GetButtonTheme(), 1);
   EXPECT_EQ(RConfig::GetBackgroundColor(), 2);
   EXPECT_EQ(RConfig::GetBackgroundStyle(), 3);
+  // The bar shows Blue, Red and Maze2 checked, and no other of their groups.
+  for (int id = TESK_MENU_BACKGROUND_RED; id <= TESK_MENU_STYLE_BUBBLES; id++) {
+    bool expected = id == TESK_MENU_BUTTON_BLUE || id == TESK_MENU_BACKGROUND_RED || id == TESK_MENU_STYLE_MAZE2;
+    EXPECT_EQ(tesk_menu_checked_in_config(id), expected ? 1 : 0) << id;
+  }
+}
+
+TEST_F(MenuActions, AStoredColourNotInTheListChecksNoItem)
+{
+  RConfig::SetButtonTheme(33);
+  for (int id = TESK_MENU_BUTTON_RED; id <= TESK_MENU_BUTTON_GREY; id++)
+    EXPECT_EQ(tesk_menu_checked_in_config(id), 0) << id;
+  RConfig::SetFontColors(2);
+  EXPECT_EQ(tesk_menu_checked_in_config(TESK_MENU_PALETTE_ZMUD), 1);
+  EXPECT_EQ(tesk_menu_checked_in_config(TESK_MENU_PALETTE_DEFAULT), 0);
+  EXPECT_EQ(tesk_menu_checked_in_config(TESK_MENU_CONNECT), 0);
 }
 
 TEST_F(MenuActions, FontColorsStoreTheSettingAndSwitchThePalette)

@@ -1,5 +1,5 @@
-// The practice server's side of the settings lines: which reports it accepts,
-// its answer to "quit -check", and the config tag it sends on request.
+// The practice server's side of the settings lines: which reports it accepts
+// and the config tag it sends on request.
 #include "tools/practice_server/output.h"
 #include "tools/practice_server/settings_report.h"
 
@@ -44,15 +44,15 @@ std::string answer(const char* line, int* handled)
   return std::string(out.data(), out.length());
 }
 
-TEST(PracticeSettingsLines, QuitCheckConfigAndOthers)
+TEST(PracticeSettingsLines, ReportsConfigAndOthers)
 {
   int handled = 0;
   EXPECT_EQ(answer("rvlstatus 00000000000000000000  1  2  3", &handled), "");
   EXPECT_EQ(handled, 1);
   EXPECT_EQ(answer("rvlstatus garbage", &handled), "");
   EXPECT_EQ(handled, 1);
-  EXPECT_NE(answer("quit -check", &handled).find("You could quit safely here"), std::string::npos);
-  EXPECT_EQ(handled, 1);
+  answer("quit -check", &handled);
+  EXPECT_EQ(handled, 0);
   EXPECT_NE(answer("config hint_buttons flash", &handled).find(";sconfig;hint_buttons flash;econfig;"),
             std::string::npos);
   EXPECT_EQ(handled, 1);

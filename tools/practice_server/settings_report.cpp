@@ -76,12 +76,6 @@ int practice_settings_line(practice_output& out, int session_id, const char* nam
                    tesk_log_escape(report, escaped, sizeof escaped));
     return 1;
   }
-  if (strcasecmp(line, "quit -check") == 0) {
-    practice_log("session %d: %s asks whether quitting is safe", session_id, name);
-    practice_wire_text(out, "\nYou could quit safely here; nothing would be lost.\n");
-    practice_game_prompt(out);
-    return 1;
-  }
   if (const char* command = after_word(line, "config")) {
     practice_wire_text(out, "\n");
     if (!command[0] || !practice_wire_tag(out, "config", command))

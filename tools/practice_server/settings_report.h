@@ -1,7 +1,6 @@
 #pragma once
 // The client's settings lines while playing: the "rvlstatus" report (checked
-// and logged), "quit -check" (the client asks before it shows its logoff
-// warning), and the practice command "config <target> <action>", which sends
+// and logged) and the practice command "config <target> <action>", which sends
 // the "config" tag back so a player can watch the server switch a panel.
 
 class practice_output;
