@@ -6,7 +6,9 @@
 #include "client/layout/size_steps.h"
 #include "client/output/main_output_window.h"
 #include "client/widgets/themes.h"
+#include "tesk_core/buffer.h"
 #include "tesk_wx/font.h"
+#include "tesk_wx/font_description.h"
 
 namespace {
 
@@ -15,8 +17,9 @@ void store_font(const tesk_font* font, int size, void (*setter)(const char*, int
 {
   if (!font)
     return;
-  wxString description = font->GetNativeFontInfoUserDesc();
-  setter(description.utf8_str(), size);
+  Buffer description;
+  tesk_font_description(*font, description);
+  setter(description.text(), size);
 }
 
 }  // namespace
