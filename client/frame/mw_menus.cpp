@@ -54,11 +54,13 @@ void tesk_mw_menus::menu_handler(wxCommandEvent& event)
       popup_handler_(id);
     return;
   }
-  // The toolkit flipped a check item's mark already; the store sets it again
-  // from the setting, so a setter that refuses leaves the true state showing.
   if (!tesk_menu_run(id, *this))
     tesk_log(TESK_LOG_DEBUG, "Error in tesk_mw_menus::menu_handler(), no action for item %d.\n", id);
-  tesk_menu_bar_set_check(bar_, id, frame_.menu_checks().checked(id));
+  // The toolkit flipped the mark already; it shows the setting as it now is, also
+  // for setters that check no item themselves or that refused the value.
+  const tesk_menu_row* row = tesk_menu_row_for(id);
+  if (row && (row->kind == TESK_ROW_CHECK || row->kind == TESK_ROW_RADIO))
+    frame_.menu_checks().set(id, tesk_menu_checked_in_config(id));
 }
 
 // Leaving -----------------------------------------------------------------------------

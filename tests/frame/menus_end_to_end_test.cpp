@@ -79,6 +79,32 @@ TEST_F(MenusEndToEnd, HintButtonsItemTogglesThePanelAndTheLayoutFollows)
   EXPECT_EQ(frame->panels().current_layout().hint_buttons_shown, 1);
 }
 
+TEST_F(MenusEndToEnd, ItemsWhoseSetterChecksNothingStillShowTheSetting)
+{
+  struct row
+  {
+    int id;
+    int (*get)();
+    void (*set)(int);
+  };
+  const row rows[] = {
+    {TESK_MENU_CHANNEL_WINDOW, RConfig::GetChannelWindow, RConfig::SetChannelWindow},
+    {TESK_MENU_CHANNEL_DUPE, RConfig::GetChannelDupe, RConfig::SetChannelDupe},
+    {TESK_MENU_AUTOMAP_DOCKED, RConfig::GetAutomapDocked, RConfig::SetAutomapDocked},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.id);
+    int before = r.get() ? 1 : 0;
+    bar()->Check(r.id, !before);   // what the toolkit does when the item is chosen
+    choose(r.id);
+    EXPECT_EQ(r.get() ? 1 : 0, !before);
+    EXPECT_EQ(bar()->IsChecked(r.id), !before);
+    bar()->Check(r.id, before);
+    choose(r.id);
+    EXPECT_EQ(bar()->IsChecked(r.id), before != 0);
+  }
+}
+
 TEST_F(MenusEndToEnd, LayoutRadioMovesTheOutputAndChecksItsItem)
 {
   choose(TESK_MENU_LAYOUT_EMBEDDED);
