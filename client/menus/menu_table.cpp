@@ -149,6 +149,14 @@ const tesk_menu_row tesk_menu_rows[] = {
   NORMAL(TESK_MENU_ABOUT, "&About"),
 };
 
+#undef MENU
+#undef SUBMENU
+#undef END_SUBMENU
+#undef SEPARATOR
+#undef NORMAL
+#undef CHECK
+#undef RADIO
+
 const int tesk_menu_row_count = (int)(sizeof tesk_menu_rows / sizeof tesk_menu_rows[0]);
 
 const tesk_menu_row* tesk_menu_row_for(int id)
