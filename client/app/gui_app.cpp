@@ -1,6 +1,8 @@
 #include "client/app/gui_app.h"
 
 #include "client/app/font_settings.h"
+#include "client/audio/soundpack.h"
+#include "client/audio/soundpack_updater.h"
 #include "client/config/launcher_flags.h"
 #include "client/config/rconfig.h"
 #include "client/frame/tesk_mw.h"
@@ -43,6 +45,7 @@ constexpr const char* config_base_name = "Gloamreach";
 constexpr const char* debug_log_file_name = "/ruvane_log.txt";
 constexpr int default_display_xsize = 640;
 constexpr int default_display_ysize = 480;
+constexpr int updater_exit_wait_ms = 1000;
 
 void measure_display(wxWindow* frame)
 {
@@ -79,6 +82,7 @@ bool tesk_gui_app::OnInit()
     fflush(stdout);
     exit(1);
   }
+  downloader_verbose_level = 1;
   tesk_client_debug_log_level = 3;
   Buffer log_name(tesk_client_get_config_directory_path());
   log_name.append(debug_log_file_name);
@@ -102,12 +106,15 @@ bool tesk_gui_app::OnInit()
   frame->Show(true);
   SetTopWindow(frame);
   measure_display(frame);
+  tesk_soundpack::start_updater();
   return true;
 }
 
 int tesk_gui_app::OnExit()
 {
   tesk_log(TESK_LOG_DEBUG, "--------------------------- PROGRAM EXIT --------------------------\n");
+  // A run in progress may finish its file; a sleeping thread ends at once.
+  tesk_soundpack::stop_updater(updater_exit_wait_ms);
   tesk_destroy_global_fonts();
   return 0;
 }

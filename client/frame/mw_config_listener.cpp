@@ -1,5 +1,6 @@
 #include "client/frame/mw_config_listener.h"
 
+#include "client/audio/output/audio_output.h"
 #include "client/frame/tesk_mw.h"
 #include "client/output/main_output_window.h"
 #include "client/protocol/login_state.h"
@@ -93,11 +94,17 @@ void tesk_mw_config_listener::refresh_frame(int automap_size)
 
 int tesk_mw_config_listener::start_audio()
 {
-  tesk_log(TESK_LOG_DEBUG, "tesk_mw_config_listener::start_audio() - no audio output in this build yet.\n");
-  return 1;
+  if (::start_audio())
+    return 1;
+  // A server or a remote session has no sound device: say so once, not on every try.
+  if (!no_device_told_) {
+    no_device_told_ = 1;
+    frame_.queue_message(no_sound_device_message);
+  }
+  return 0;
 }
 
 void tesk_mw_config_listener::stop_audio()
 {
-  tesk_log(TESK_LOG_DEBUG, "tesk_mw_config_listener::stop_audio() - no audio output in this build yet.\n");
+  ::stop_audio();
 }

@@ -7,6 +7,10 @@
 
 class tesk_mw;
 
+// Shown in the main output when no sound device can be opened.
+constexpr const char* no_sound_device_message =
+  "\nNo sound device could be opened, so there is no sound in this session.\n";
+
 class tesk_mw_config_listener : public tesk_config_listener
 {
 public:
@@ -24,11 +28,11 @@ public:
   void button_font_resync() override;
   void set_main_scrollbar(int shown) override;
   void refresh_frame(int automap_size) override;
-  // No audio output exists yet: both are logged and the sound setting is kept
-  // (start_audio answers 1, so the store does not turn sound off for good).
+  // The audio output; a failed start tells the player once per run.
   int start_audio() override;
   void stop_audio() override;
 
 private:
   tesk_mw& frame_;
+  int no_device_told_ = 0;
 };

@@ -1,8 +1,9 @@
 #include "client/frame/mw_panels.h"
 
-#include "client/output/ansi_palette.h"
-
+#include "client/audio/audio_object.h"
+#include "client/audio/soundpack.h"
 #include "client/config/rconfig.h"
+#include "client/output/ansi_palette.h"
 #include "tesk_client_core/debug_log.h"
 
 #include <wx/window.h>
@@ -159,6 +160,17 @@ void tesk_mw_panels::use_player_config(const char* name)
   RConfig::UseConfig(name);
   // The character's own font colours from now on.
   ansi_palette = ansi_palette_for_setting(RConfig::GetFontColors());
+}
+
+void tesk_mw_panels::play_sound_tag(const char* data)
+{
+  // With no stream running a playout would be destroyed at once: skip the decoding too.
+  if (!tesk_audio_object::global_audio_enabled) {
+    tesk_log(TESK_LOG_VERBOSE, "tesk_mw_panels::play_sound_tag() - audio is off, '%s' not played.\n",
+             tesk_escaped(data ? data : "").text());
+    return;
+  }
+  tesk_soundpack::Instance()->parse_audio_tag(data);
 }
 
 void tesk_mw_panels::set_uuid(const char* data)

@@ -78,7 +78,8 @@ public:
   void enable_echo() override { host_.host_enable_echo(); }
   void relayout() override { resize(); }
   void set_uuid(const char* data) override;
-  void play_sound_tag(const char* data) override { last_sound_tag = data ? data : ""; }
+  // Plays from the sound pack while the audio output runs.
+  void play_sound_tag(const char* data) override;
   void config_cmd_process(const char* data) override { host_.host_config_cmd_process(data); }
   tesk_status_display_panel& status_display() override { return *status_display_; }
   tesk_status_bar_panel& status_bar() override { return *status_bar_; }
@@ -87,9 +88,6 @@ public:
   tesk_button_panels& buttons() override { return buttons_; }
   tesk_popup_panel& popups() override { return buttons_.popups; }
   tesk_automap_panel& automap() override { return *automap_; }
-
-  // Kept until the sound pack takes it.
-  std::string last_sound_tag;
 
   tesk_status_display_placeholder* status_display_window() { return status_display_; }
   tesk_status_bar_placeholder* status_bar_window() { return status_bar_; }

@@ -1,5 +1,8 @@
 #include "client/frame/tesk_mw.h"
 
+#include "client/audio/audio_object.h"
+#include "client/audio/output/audio_output.h"
+#include "client/audio/soundpack.h"
 #include "client/config/rconfig.h"
 #include "client/frame/focus_transfer.h"
 #include "client/frame/trigger_forcing.h"
@@ -102,6 +105,16 @@ tesk_mw::tesk_mw(const wxString& title, const wxPoint& position, const wxSize& s
   tick_timer_.Start(tick_ms);
   ping_timer_.Start(ping_interval_ms);
   save_timer_.Start(save_interval_ms);
+  start_audio_at_startup();
+}
+
+void tesk_mw::start_audio_at_startup()
+{
+  // Without a device the saved setting stays as the player chose it: sound is
+  // only off for this run (the listener has told the player).
+  if (RConfig::GetSystemAudio() && !config_listener_.start_audio())
+    tesk_log(TESK_LOG_DEBUG, "Warning in tesk_mw::delayed_initialization() - unable to open audio path.  "
+                             "Sound is off for this run; the setting is kept.\n");
 }
 
 tesk_mw::~tesk_mw()
@@ -116,6 +129,8 @@ tesk_mw::~tesk_mw()
   tick_timer_.Stop();
   ping_timer_.Stop();
   save_timer_.Stop();
+  if (tesk_audio_object::global_audio_enabled)
+    stop_audio();
   connection_.close();
   if (main_window == this)
     main_window = nullptr;
@@ -164,6 +179,8 @@ void tesk_mw::count_down_shutdown()
   if (shutdown_countdown_ != 1)
     return;
   tesk_log(TESK_LOG_DEBUG, "tesk_mw::shutdown - requested exit\n");
+  release_audio();
+  tesk_soundpack::stop_updater(updater_stop_wait_ms);
   save_system_config();
   Destroy();
   tesk_log(TESK_LOG_DEBUG, "tesk_mw::shutdown - exit forced to prevent hang due to close dialogs.\n");

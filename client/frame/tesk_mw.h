@@ -41,6 +41,7 @@ public:
   static constexpr int save_interval_ms = 300000;
   static constexpr int shutdown_ticks = 10;        // ticks from a shutdown request to exit
   static constexpr int max_url_length = 1023;
+  static constexpr int updater_stop_wait_ms = 1000;   // a download in progress may finish first
 
   tesk_mw(const wxString& title, const wxPoint& position, const wxSize& size);
   ~tesk_mw() override;
@@ -127,6 +128,13 @@ public:
   // The input window takes the focus again on the next tick too (after a panel was clicked).
   void request_focus_transfer() { force_transfer_focus_ = 1; }
   int focus_transfer_requested() const { return force_transfer_focus_; }
+  // Text for the main output, shown at the next tick; what waits to be shown.
+  void queue_message(const char* text)
+  {
+    pending_message_.append(text);
+    pending_message_flag_ = 1;
+  }
+  const char* pending_message() const { return pending_message_.text(); }
 
 private:
   void OnTimer(wxTimerEvent& event);
@@ -140,6 +148,8 @@ private:
   void mouse_event_handler(wxMouseEvent& event);
   void show_pending_message();
   void count_down_shutdown();
+  // Starts audio when the settings ask for it.
+  void start_audio_at_startup();
 
   void connection_received(const char* bytes, int count) override;
   void connection_reset_decoder() override;

@@ -1,5 +1,6 @@
 // The settings store's setters reach the real frame through its listener: check
 // marks, the report to the server, panels, layout, scroll bar and sound.
+#include "client/audio/audio_object.h"
 #include "client/config/config_listener.h"
 #include "client/input/input_window.h"
 #include "client/output/main_output_window.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -147,9 +149,15 @@ INSTANTIATE_TEST_SUITE_P(
     {"refresh_takes_the_stored_map_size", [](tesk_mw*) { RConfig::SetAutomapSize(9); }, [] { RConfig::RefreshPrefs(); },
      TESK_MENU_AUTOMAP_DISPLAY, 1, 1,
      [](tesk_mw* f) { return expect(f->panels().automap_window()->cell_size() == 9, "map cells of 9"); }},
-    {"sound_on_is_kept_without_an_audio_output", [](tesk_mw*) { RConfig::SetSystemAudio(0); },
-     [] { RConfig::SetSystemAudio(1); }, TESK_MENU_SOUND, 1, 1,
-     [](tesk_mw*) { return expect(RConfig::GetSystemAudio() == 1, "sound stays on"); }},
+    // A machine with a sound device plays; one without turns the setting off and says so.
+    {"sound_on_follows_the_audio_output", [](tesk_mw*) { RConfig::SetSystemAudio(0); },
+     [] { RConfig::SetSystemAudio(1); }, 0, 0, 1,
+     [](tesk_mw* f) {
+       int running = tesk_audio_object::global_audio_enabled;
+       return expect(RConfig::GetSystemAudio() == running && f->menu_checks().checked(TESK_MENU_SOUND) == running &&
+                       (running || strstr(f->pending_message(), "No sound device")),
+                     "the setting and its check mark show whether sound plays");
+     }},
   }),
   [](const testing::TestParamInfo<setter_case>& info) { return std::string(info.param.name); });
 

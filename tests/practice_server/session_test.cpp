@@ -38,6 +38,19 @@ static void log_in(practice_session& session, const std::string& name)
   ASSERT_EQ(practice_playing, session.state());
 }
 
+// wire without the "sound" tags the server adds to some replies.
+static std::string without_sound_tags(std::string wire)
+{
+  size_t start;
+  while ((start = wire.find(";ssound;")) != std::string::npos) {
+    size_t end = wire.find(";esound;", start);
+    if (end == std::string::npos)
+      break;
+    wire.erase(start, end + 8 - start);
+  }
+  return wire;
+}
+
 // True when the client's decoder would read text only: every ";" is doubled.
 static bool only_text(const std::string& wire)
 {
@@ -221,7 +234,7 @@ TEST(SessionCommands, EachLineGetsItsAnswerAndAPrompt)
     std::string out = talk(session, row.line + "\n");
     EXPECT_NE(std::string::npos, out.find(row.answer));
     EXPECT_EQ(out.size() - prompt.size(), out.rfind(prompt));
-    EXPECT_TRUE(only_text(out));
+    EXPECT_TRUE(only_text(without_sound_tags(out)));
     EXPECT_EQ(practice_playing, session.state());
   }
   EXPECT_EQ(prompt, talk(session, "\n"));

@@ -5,6 +5,7 @@
 #include "tools/practice_server/log.h"
 #include "tools/practice_server/player_status.h"
 #include "tools/practice_server/settings_report.h"
+#include "tools/practice_server/sounds.h"
 #include "tools/practice_server/wire.h"
 #include "tools/practice_server/world.h"
 
@@ -226,6 +227,7 @@ void practice_session::log_in()
   practice_wire_color(output_, 0);
   practice_wire_text(output_, "Type 'help' for the commands of the practice grounds.\n\n");
   practice_game_look(output_, world_, this);
+  practice_sound_on_arrival(output_);
   practice_game_prompt(output_);
   if (world_) {
     Buffer arrival(name_);
@@ -268,6 +270,7 @@ void practice_session::handle_playing(const char* line)
     practice_wire_text(output_, "You close your eyes and pray... and find you never left the yard.\n");
   else if (line[0] != 0)
     practice_wire_text(output_, "Huh?\n");
+  practice_sound_after_command(output_, line);
   practice_game_prompt(output_);
 }
 

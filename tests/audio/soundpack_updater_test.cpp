@@ -1,0 +1,199 @@
+#include "audio/audio_fixture.h"
+#include "client/audio/soundpack.h"
+#include "client/audio/soundpack_updater.h"
+#include "support/log_capture.h"
+#include "support/nginx_server.h"
+#include "support/poll_until.h"
+#include "support/sound_files.h"
+#include "support/temp_dir.h"
+#include "tesk_core/files.h"
+#include "tesk_updater/file_updater.h"
+#include "updater/gzip_for_tests.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string token_for(const std::string& contents)
+{
+  char text[32];
+  snprintf(text, sizeof text, "%020zx", std::hash<std::string>()(contents));
+  return text;
+}
+
+class SoundpackUpdater : public audio_globals
+{
+protected:
+  void SetUp() override
+  {
+    reset();
+    site.write_file("soundpack/placeholder", "");
+    server = std::make_unique<nginx_server>(site.path());
+    if (!server->running())
+      GTEST_SKIP() << "nginx unavailable: " << server->problem();
+    setenv("RUVANE_WEB", ("127.0.0.1:" + std::to_string(server->port())).c_str(), 1);
+    pack_dir = config.path() + "/soundpack";
+    timing.first_delay_ms = 20;
+    timing.success_pause_ms = 150;
+    timing.failure_pause_ms = 100;
+    timing.transfer_time_limit_ms = 10000;
+    downloader_verbose_level = 1;   // as start-up sets it
+  }
+  void TearDown() override
+  {
+    updater.reset();
+    unsetenv("RUVANE_WEB");
+    downloader_verbose_level = 0;
+    reset();
+  }
+
+  // Serves files under /soundpack with a manifest listing them (plus raw lines).
+  void publish(const std::map<std::string, std::string>& files, const std::string& extra_lines = "")
+  {
+    std::string manifest;
+    for (const auto& [name, contents] : files) {
+      site.write_file("soundpack/" + name, contents);
+      manifest += token_for(contents) + " " + std::to_string(contents.size()) + " " + name + "\n";
+    }
+    site.write_file("soundpack/file_manifest_audio.txt.gz", gzip_for_tests(manifest + extra_lines));
+  }
+  void start()
+  {
+    updater.reset(new tesk_soundpack_updater(pack_dir.c_str(), timing));
+    ASSERT_EQ(1, updater->start());
+  }
+  bool wait_for(const std::function<bool()>& done) { return poll_until([] {}, done, 15000, 10); }
+  std::string local(const std::string& name) { return config.read_file("soundpack/" + name); }
+
+  temp_dir site;
+  temp_dir config;
+  std::string pack_dir;
+  std::unique_ptr<nginx_server> server;
+  tesk_soundpack_update_timing timing;
+  std::unique_ptr<tesk_soundpack_updater> updater;
+};
+
+TEST_F(SoundpackUpdater, BringsThePackUpToDateAndAgainAfterItsPause)
+{
+  if (!sound_tools_available())
+    GTEST_SKIP() << "sox is not installed (scripts/deps test)";
+  temp_dir made;
+  ASSERT_TRUE(make_ogg_tone(made.path() + "/bell.ogg", 0.2, 44100, 1));
+  std::string bell = made.read_file("bell.ogg");
+  publish({{"effects/bell.ogg", bell}});
+  log_capture log;
+  start();
+  ASSERT_TRUE(wait_for([&] { return updater->successes() >= 1; })) << log.text();
+  EXPECT_EQ(bell, local("effects/bell.ogg"));
+  EXPECT_TRUE(log.contains("1/1 files successfully updated.")) << log.text();
+  EXPECT_TRUE(log.contains("Soundpack update success, sleeping six hours.")) << log.text();
+  EXPECT_TRUE(log.contains("Filesystem updater -------")) << log.text();
+
+  // What the thread brought plays.
+  tesk_audio_object::global_audio_enabled = 1;
+  {
+    tesk_soundpack pack(config.path().c_str());
+    pack.parse_audio_tag("effects/bell");
+    EXPECT_EQ(1, playing());
+    reset();
+  }
+
+  publish({{"effects/bell.ogg", bell}, {"gong.ogg", "a newer file"}});
+  ASSERT_TRUE(wait_for([&] { return local("gong.ogg") == "a newer file"; })) << log.text();
+  EXPECT_EQ(1, updater->stop(5000));
+  EXPECT_GE(updater->runs(), 2);
+  EXPECT_EQ(TESK_UPDATE_OK, updater->last_result());
+}
+
+TEST_F(SoundpackUpdater, HostileManifestLandsNothingOutsideAndTheThreadCarriesOn)
+{
+  site.write_file("escape.ogg", "outside!");
+  site.write_file("soundpack/custom/rain.ogg", "server copy");
+  std::string lines;
+  for (const char* name : {"../escape.ogg", "a/../../escape.ogg", "custom/rain.ogg", "download.lck", "bad\x01.ogg"})
+    lines += token_for(name) + " 5 " + name + "\n";
+  lines += token_for("big") + " 2000000000 big.ogg\n";   // far more than the server has
+  publish({{"good.ogg", "fine"}}, lines);
+  config.write_file("soundpack/custom/rain.ogg", "player's own");
+  start();
+  ASSERT_TRUE(wait_for([&] { return updater->runs() >= 2; }));
+  EXPECT_EQ(1, updater->stop(5000));
+  EXPECT_EQ("fine", local("good.ogg"));
+  EXPECT_EQ("player's own", local("custom/rain.ogg"));
+  EXPECT_FALSE(fs::exists(config.path() + "/escape.ogg"));
+  EXPECT_FALSE(fs::exists(fs::path(config.path()).parent_path() / "escape.ogg"));
+  EXPECT_FALSE(fs::exists(pack_dir + "/big.ogg"));
+}
+
+TEST_F(SoundpackUpdater, WaitsWhileAnotherProcessHoldsTheLock)
+{
+  publish({{"a.ogg", "aaa"}});
+  fs::create_directories(pack_dir);
+  std::string lock_path = pack_dir + "/download.lck";
+  int ready[2];
+  ASSERT_EQ(0, pipe(ready));
+  pid_t holder = fork();
+  if (holder == 0) {
+    int fd = tesk_try_get_file_lock(lock_path.c_str());
+    char c = fd >= 0 ? 'y' : 'n';
+    (void)!write(ready[1], &c, 1);
+    pause();
+    _exit(0);
+  }
+  char c = 0;
+  ASSERT_EQ(1, read(ready[0], &c, 1));
+  ASSERT_EQ('y', c);
+  log_capture log;
+  start();
+  bool refused = wait_for([&] { return updater->runs() >= 1; });
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  close(ready[0]);
+  close(ready[1]);
+  ASSERT_TRUE(refused);
+  EXPECT_TRUE(log.contains("Soundpack update already in progress, doing nothing.")) << log.text();
+  // The holder is gone: a later attempt takes the lock.
+  ASSERT_TRUE(wait_for([&] { return updater->successes() >= 1; })) << log.text();
+  EXPECT_EQ("aaa", local("a.ogg"));
+}
+
+TEST_F(SoundpackUpdater, FolderThatCannotBeMadeIsReportedAndRetried)
+{
+  config.write_file("soundpack", "a file where the folder should be");
+  log_capture log;
+  start();
+  ASSERT_TRUE(wait_for([&] { return updater->runs() >= 2; }));
+  EXPECT_EQ(TESK_UPDATE_FOLDER_UNUSABLE, updater->last_result());
+  EXPECT_TRUE(log.contains("Unable to create soundpack directory '")) << log.text();
+  EXPECT_EQ(0, updater->successes());
+}
+
+TEST_F(SoundpackUpdater, StopEndsALongPauseAtOnce)
+{
+  publish({{"a.ogg", "aaa"}});
+  timing.success_pause_ms = 6 * 3600 * 1000;
+  start();
+  ASSERT_TRUE(wait_for([&] { return updater->successes() >= 1; }));
+  EXPECT_EQ(1, updater->stop(2000));
+  EXPECT_EQ(1, updater->runs());
+}
+
+TEST_F(SoundpackUpdater, UnreachableServerIsAFailureRetriedLater)
+{
+  server.reset();   // nothing listens on that port any more
+  log_capture log;
+  start();
+  ASSERT_TRUE(wait_for([&] { return updater->runs() >= 2; }));
+  EXPECT_EQ(0, updater->successes());
+  EXPECT_TRUE(log.contains("Soundpack update failed?  Trying again in ten minutes.")) << log.text();
+}
+
+}  // namespace

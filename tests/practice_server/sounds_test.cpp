@@ -1,0 +1,69 @@
+#include "tools/practice_server/session.h"
+#include "tools/practice_server/sounds.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+std::string talk(practice_session& session, const std::string& bytes)
+{
+  int used = session.feed(bytes.data(), (int)bytes.size());
+  EXPECT_EQ((int)bytes.size(), used);
+  std::string out(session.output().data(), session.output().length());
+  session.output().clear();
+  return out;
+}
+
+std::string sound_tag(const char* name)
+{
+  return std::string(";ssound;") + name + ";esound;";
+}
+
+TEST(PracticeSounds, ArrivalRingsTheBell)
+{
+  practice_session session(nullptr, 1);
+  talk(session, "_Ruvane 0123456789abcdef 1.096.03-mac-rc6\n");
+  talk(session, "Wanderer\n");
+  std::string out = talk(session, "secret\n");
+  ASSERT_EQ(practice_playing, session.state());
+  EXPECT_NE(std::string::npos, out.find(sound_tag(practice_sound_arrival))) << out;
+}
+
+struct command_case
+{
+  const char* name;
+  const char* line;
+  const char* sound;   // null: no sound tag at all
+};
+
+class PracticeCommandSound : public testing::TestWithParam<command_case>
+{
+};
+
+TEST_P(PracticeCommandSound, FollowsTheCommand)
+{
+  practice_session session(nullptr, 1);
+  talk(session, "_Ruvane 0123456789abcdef 1.096.03-mac-rc6\n");
+  talk(session, "Wanderer\n");
+  talk(session, "secret\n");
+  std::string out = talk(session, std::string(GetParam().line) + "\n");
+  if (GetParam().sound) {
+    EXPECT_NE(std::string::npos, out.find(sound_tag(GetParam().sound))) << out;
+  } else {
+    EXPECT_EQ(std::string::npos, out.find(";ssound;")) << out;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Commands, PracticeCommandSound,
+  testing::Values(command_case{"say", "say hello there", practice_sound_say},
+                  command_case{"quote", "'hello", practice_sound_say},
+                  command_case{"say_nothing", "say", nullptr},
+                  command_case{"recall", "RECALL", practice_sound_recall},
+                  command_case{"look", "look", practice_sound_look}, command_case{"l", "l", practice_sound_look},
+                  command_case{"sayings_is_no_command", "sayings", nullptr},
+                  command_case{"help", "help", nullptr}, command_case{"keep_alive", "rvping", nullptr}),
+  [](const testing::TestParamInfo<command_case>& info) { return std::string(info.param.name); });
+
+}  // namespace
