@@ -2,7 +2,9 @@
 
 #include "client/config/character_config.h"
 #include "client/config/rconfig.h"
+#include "tesk_core/buffer.h"
 #include "tesk_wx/font.h"
+#include "tesk_wx/font_description.h"
 
 namespace {
 
@@ -13,7 +15,7 @@ void apply_description(tesk_font* font, const char* description)
   if (!font || !description || !*description)
     return;
   wxFont described;
-  if (described.SetNativeFontInfoUserDesc(wxString::FromUTF8(description)) && described.IsOk())
+  if (tesk_font_from_description(description, described))
     font->bulk_change_font(described);
 }
 
@@ -36,9 +38,11 @@ void tesk_connect_fonts_to_settings()
 {
   if (!global_font || !global_button_small_font)
     return;
-  wxString font = global_font->GetNativeFontInfoUserDesc();
-  wxString button_font = global_button_small_font->GetNativeFontInfoUserDesc();
-  character_config_set_default_fonts(font.utf8_str(), global_font->GetPointSize(), button_font.utf8_str(),
+  Buffer font;
+  Buffer button_font;
+  tesk_font_description(*global_font, font);
+  tesk_font_description(*global_button_small_font, button_font);
+  character_config_set_default_fonts(font.text(), global_font->GetPointSize(), button_font.text(),
                                      global_button_small_font->GetPointSize());
   RConfig::set_font_hook(tesk_apply_font_settings);
 }

@@ -6,7 +6,9 @@
 #include "client/layout/size_steps.h"
 #include "client/output/main_output_window.h"
 #include "client/widgets/themes.h"
+#include "tesk_core/buffer.h"
 #include "tesk_wx/font.h"
+#include "tesk_wx/font_description.h"
 
 namespace {
 
@@ -15,8 +17,9 @@ void store_font(const tesk_font* font, int size, void (*setter)(const char*, int
 {
   if (!font)
     return;
-  wxString description = font->GetNativeFontInfoUserDesc();
-  setter(description.utf8_str(), size);
+  Buffer description;
+  tesk_font_description(*font, description);
+  setter(description.text(), size);
 }
 
 }  // namespace
@@ -28,6 +31,7 @@ tesk_mw_appearance::tesk_mw_appearance(tesk_mw& frame) : frame_(frame)
 void tesk_mw_appearance::global_font_resync()
 {
   tesk_mw_panels& p = frame_.panels();
+  frame_.apply_text_settings();
   if (global_font)
     frame_.main_output->change_font(global_font);
   // The input line measures and draws with global_font itself.

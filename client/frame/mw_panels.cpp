@@ -6,6 +6,7 @@
 #include "client/output/main_output_window.h"
 #include "client/output/textctrl.h"
 #include "client/protocol/login_state.h"
+#include "client/output/ansi_palette.h"
 #include "tesk_client_core/debug_log.h"
 
 #include <wx/display.h>
@@ -259,6 +260,8 @@ void tesk_mw_panels::set_automap_dock_state()
 void tesk_mw_panels::use_player_config(const char* name)
 {
   RConfig::UseConfig(name);
+  // The character's own font colours from now on.
+  ansi_palette = ansi_palette_for_setting(RConfig::GetFontColors());
 }
 
 void tesk_mw_panels::play_sound_tag(const char* data)

@@ -41,6 +41,8 @@ public:
   virtual int host_default_input_height() = 0;
   // The main output display.
   virtual tesk_output_sink& host_main_output() = 0;
+  // The "config" tag's payload (the server changes a setting or flashes a panel).
+  virtual void host_config_cmd_process(const char* command) = 0;
   // Places the main output and the input line.
   virtual void host_place_text(const tesk_rect& output, const tesk_rect& input) = 0;
   // A command a panel sends for the player, echoed like a typed one.
@@ -112,7 +114,7 @@ public:
   void set_uuid(const char* data) override;
   // Plays from the sound pack while the audio output runs.
   void play_sound_tag(const char* data) override;
-  void config_cmd_process(const char* data) override { last_config_command = data ? data : ""; }
+  void config_cmd_process(const char* data) override { host_.host_config_cmd_process(data); }
   tesk_status_display_panel& status_display() override { return *status_display_; }
   tesk_status_bar_panel& status_bar() override { return *status_bar_; }
   tesk_group_panel& group_display() override { return *group_display_; }
@@ -121,8 +123,6 @@ public:
   tesk_popup_panel& popups() override { return *popups_; }
   tesk_automap_panel& automap() override { return *automap_; }
 
-  // Kept until the server configuration commands take it.
-  std::string last_config_command;
   int wall_bumps = 0;                 // walk-fail bumps, until the sound objects play them
 
   tesk_status_display* status_display_window() { return status_display_; }

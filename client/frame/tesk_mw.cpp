@@ -5,8 +5,10 @@
 #include "client/audio/soundpack.h"
 #include "client/config/rconfig.h"
 #include "client/frame/focus_transfer.h"
+#include "client/frame/trigger_forcing.h"
 #include "client/input/input_window.h"
 #include "client/net/server_address.h"
+#include "client/output/ansi_palette.h"
 #include "client/output/main_output_window.h"
 #include "client/protocol/login_state.h"
 #include "client/protocol/sgr_codes.h"
@@ -77,6 +79,15 @@ tesk_mw::tesk_mw(const wxString& title, const wxPoint& position, const wxSize& s
   panels_.reset(new tesk_mw_panels(this, *this));
   panels_->button_bars().set_host(&command_path_);
   panels_->attach_main_output(main_output);
+  menus_.reset(new tesk_mw_menus(*this));
+  menus_->create();
+  menu_checks_.set_observer([this](int item, int checked) {
+    menus_->check_changed(item, checked);
+    if (item == TESK_MENU_URL_LINKING)
+      apply_text_settings();
+  });
+  ansi_palette = ansi_palette_for_setting(RConfig::GetFontColors());
+  apply_text_settings();
   tesk_focus_handoff = transfer_focus_main;
   tesk_url_opener = queue_url_for_browser;
   RConfig::set_listener(&config_listener_);
@@ -112,6 +123,7 @@ tesk_mw::~tesk_mw()
 {
   if (RConfig::listener() == &config_listener_)
     RConfig::set_listener(nullptr);
+  menu_checks_.set_observer(nullptr);
   if (tesk_focus_handoff == transfer_focus_main)
     tesk_focus_handoff = nullptr;
   if (tesk_url_opener == queue_url_for_browser)
@@ -139,12 +151,16 @@ void tesk_mw::OnTimer(wxTimerEvent&)
   }
   socket_handler();
   tesk_embedded_window::animation_update(tick_ms);
+  if (login_state_ == TESK_LOGIN_PLAYING && config_update_pending_)
+    menus_->send_config_update_to_server();
   if (pending_message_flag_)
     show_pending_message();
   if (delayed_url_available_) {
     delayed_url_available_ = 0;
     http_fork(delayed_url_buffer_);
   }
+  if (tesk_trigger_force_due(main_output->trigger_pending(), &trigger_ticks_))
+    main_output->force_trigger_line();
   count_down_shutdown();
 }
 
@@ -212,8 +228,7 @@ void tesk_mw::OnClose(wxCloseEvent& event)
 
 void tesk_mw::verify_program_exit()
 {
-  tesk_log(TESK_LOG_DEBUG, "tesk_mw::verify_program_exit()\n");
-  system_shutdown_handler();
+  menus_->verify_program_exit();
 }
 
 void tesk_mw::system_shutdown_handler()
@@ -240,6 +255,13 @@ int tesk_mw::http_fork(const char* url)
   pending_message_.append("\n\n");
   pending_message_flag_ = 1;
   return 0;
+}
+
+void tesk_mw::apply_text_settings()
+{
+  tesk_text_view& view = main_output->text_control->view;
+  view.set_url_hotlinking(RConfig::GetUrlHotlinking());
+  view.set_compact_mode(RConfig::GetCompactMode());
 }
 
 void tesk_mw::redraw_background(int force)

@@ -9,6 +9,7 @@
 #include "client/frame/mw_appearance.h"
 #include "client/frame/mw_command_path.h"
 #include "client/frame/mw_config_listener.h"
+#include "client/frame/mw_menus.h"
 #include "client/frame/mw_panels.h"
 #include "client/frame/mw_view_controls.h"
 #include "client/net/game_connection.h"
@@ -107,8 +108,12 @@ public:
   }
   // A new layout: the automap shown per its docking, the backdrop redrawn, laid out, repainted.
   void menu_view_change_layout_helper();
-  // Menu check marks as the settings left them (read by the menus when built).
+  // Menu check marks as the settings left them; the menu bar follows them.
   tesk_menu_checks& menu_checks() { return menu_checks_; }
+  // The menu bar, the dialogs, the close request and the server's config commands.
+  tesk_mw_menus& menus() { return *menus_; }
+  // The main output takes the URL hot-linking and compact-mode settings.
+  void apply_text_settings();
 
   // Backdrop --------------------------------------------------------------------
   // Repaints the backdrop bitmap if the client area outgrew it or the background
@@ -172,6 +177,7 @@ private:
   void host_swap_history(int set) override { swap_history(set); }
   int host_default_input_height() override;
   tesk_output_sink& host_main_output() override { return main_sink_; }
+  void host_config_cmd_process(const char* command) override { menus_->config_cmd_process(command); }
   void host_place_text(const tesk_rect& output, const tesk_rect& input) override;
   void host_send_command(const char* command) override { handle_async_control_command(command, 1); }
   void host_set_automap_enable(int on) override { view_.set_automap_display_enable(on); }
@@ -190,6 +196,7 @@ private:
   tesk_input_window* input_window_;
   tesk_display_sink main_sink_;
   std::unique_ptr<tesk_mw_panels> panels_;
+  std::unique_ptr<tesk_mw_menus> menus_;
   tesk_backdrop backdrop_;
 
   int login_state_ = TESK_LOGIN_NONE;
@@ -199,6 +206,7 @@ private:
   Buffer pending_message_;               // shown at the next tick (a browser that did not start)
   int pending_message_flag_ = 0;
   int force_transfer_focus_ = 0;
+  int trigger_ticks_ = 0;                // consecutive ticks with a partial trigger line
   int mw_constructor_finished_ = 0;
   int delayed_url_available_ = 0;        // the next tick starts the browser on delayed_url_buffer_
   char delayed_url_buffer_[max_url_length + 1] = "";

@@ -1,7 +1,7 @@
 #include "client/output/render_list.h"
 
 #include "client/output/ansi_palette.h"
-#include "client/output/text_lines.h"
+#include "tesk_core/ascii_text.h"
 #include "tesk_client_core/debug_log.h"
 
 #include <ctime>
@@ -18,10 +18,12 @@ uint32_t code_index(int color_code)
   return 0;
 }
 
-// Writes bytes, turning 128..255 into their stand-ins and, for HTML, escaping markup.
+// Writes bytes, turning 128..255 into their ASCII stand-ins (the same table as
+// everything the client stores, so a saved log reads as the player saw it) and,
+// for HTML, escaping markup. The whole run is written, however long.
 int write_bytes(FILE* file, const char* text, uint32_t length, int html)
 {
-  char out[4096 + 8];
+  char out[4096 + 16];
   int fill = 0;
   for (uint32_t i = 0; i < length; i++) {
     unsigned char c = (unsigned char)text[i];
@@ -32,11 +34,13 @@ int write_bytes(FILE* file, const char* text, uint32_t length, int html)
       entity = "&lt;";
     else if (html && c == '>')
       entity = "&gt;";
+    else if (c >= 128)
+      entity = tesk_ascii_replacement(c);
     if (entity) {
       while (*entity)
         out[fill++] = *entity++;
     } else {
-      out[fill++] = c >= 128 ? eascii_lookup_table[c - 128] : (char)c;
+      out[fill++] = (char)c;
     }
     if (fill >= 4096) {
       if (fwrite(out, 1, fill, file) != (size_t)fill)

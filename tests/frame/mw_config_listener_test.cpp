@@ -147,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
        f->main_output->text_control->view.get_character_pixel_sizes(&main_w, &main_h);
        f->panels().channel_window()->placeholder_display()->text_control->view.get_character_pixel_sizes(&chan_w,
                                                                                                           &chan_h);
-       return expect(chan_w == main_w && chan_h == main_h, "channel window given the global font");
+       // Compact mode takes one pixel of line spacing from the main output only.
+       return expect(chan_w == main_w && chan_h == main_h + 1, "channel window given the global font");
      }},
     {"refresh_takes_the_stored_map_size", [](tesk_mw*) { RConfig::SetAutomapSize(9); }, [] { RConfig::RefreshPrefs(); },
      TESK_MENU_AUTOMAP_DISPLAY, 1, 1,

@@ -25,6 +25,7 @@ public:
   void host_swap_history(int set) override { history = set; }
   int host_default_input_height() override { return 33; }
   tesk_output_sink& host_main_output() override { return output; }
+  void host_config_cmd_process(const char* command) override { config_commands.push_back(command ? command : "(null)"); }
   void host_place_text(const tesk_rect& o, const tesk_rect& i) override
   {
     output_rect = o;
@@ -40,6 +41,7 @@ public:
   std::string title;
   int echo = 0;
   int history = 0;
+  std::vector<std::string> config_commands;
   tesk_kept_text output;
   tesk_rect output_rect;
   tesk_rect input_rect;

@@ -61,7 +61,8 @@ TEST(PracticeLogin, TagsAfterLoginSetTheFrameAndThePanels)
 
   EXPECT_EQ(frame->login_state(), 2);
   EXPECT_EQ(frame->GetTitle(), "Gloamreach - Player Wanderer");
-  EXPECT_EQ(frame->config_update_pending(), 1);
+  // The login asked for a settings report; the next tick sends it and clears the flag.
+  EXPECT_TRUE(pump_until(frame, [&] { return frame->config_update_pending() == 0; }));
   tesk_mw_panels& p = frame->panels();
   const int* health = p.status_display_window()->values().health;
   EXPECT_EQ(std::vector<int>(health, health + 6), (std::vector<int>{100, 120, 50, 60, 30, 30}));

@@ -221,6 +221,22 @@ TEST(ansi_output, long_runs_survive_rebuild_and_save_whole)
   EXPECT_NE(html.find("<span class=\"red\">" + run + "\n</span><span class=\"green\">tail</span>"), std::string::npos);
 }
 
+TEST(ansi_output, saved_logs_write_eight_bit_characters_as_their_ascii_replacements)
+{
+  pane p;
+  // Server text is ASCII by the time it is kept; local text (written by the client) may not be.
+  p.output.write("price \x80" "5\x99 \x8c" "uvre\x85 \x93q\x94");
+  FILE* file = tmpfile();
+  ASSERT_NE(file, nullptr);
+  ASSERT_EQ(p.output.render_text_to_file(file), 1);
+  EXPECT_EQ(read_all(file), "price EU5TM OEuvre... \"q\"");
+  fclose(file);
+  file = tmpfile();
+  ASSERT_EQ(p.output.render_html_to_file(file), 1);
+  EXPECT_NE(read_all(file).find(">price EU5TM OEuvre... \"q\"</span>"), std::string::npos);
+  fclose(file);
+}
+
 TEST(ansi_output, html_log_escapes_markup_and_names_classes)
 {
   pane p;

@@ -1,5 +1,7 @@
 #include "tesk_video/colors.h"
+#include "tesk_core/buffer.h"
 #include "tesk_wx/font.h"
+#include "tesk_wx/font_description.h"
 
 #include <gtest/gtest.h>
 
@@ -275,4 +277,26 @@ TEST(GlobalFonts, MadeAtTheirDesignSizes)
   tesk_destroy_global_fonts();
   EXPECT_EQ(nullptr, global_font);
   EXPECT_EQ(nullptr, global_button_large_font);
+}
+
+TEST(FontDescription, StoredAsTheNativeDescriptionAndReadBackInEitherForm)
+{
+  wxFont font(wxFontInfo(13).FaceName("DejaVu Sans Mono").Bold());
+  Buffer stored;
+  tesk_font_description(font, stored);
+  EXPECT_EQ(std::string(stored.text()), std::string(font.GetNativeFontInfoDesc().ToAscii()));
+  for (char c : std::string(stored.text()))
+    EXPECT_TRUE(c >= 32 && c < 127) << stored.text();
+  wxFont back;
+  ASSERT_EQ(tesk_font_from_description(stored.text(), back), 1);
+  EXPECT_EQ(back.GetPointSize(), 13);
+  EXPECT_EQ(back.GetWeight(), wxFONTWEIGHT_BOLD);
+  EXPECT_EQ(back.GetFaceName(), "DejaVu Sans Mono");
+  wxFont older;
+  ASSERT_EQ(tesk_font_from_description(std::string(font.GetNativeFontInfoUserDesc().ToAscii()).c_str(), older), 1);
+  EXPECT_EQ(older.GetPointSize(), 13);
+  wxFont untouched(wxFontInfo(9));
+  EXPECT_EQ(tesk_font_from_description("", untouched), 0);
+  EXPECT_EQ(tesk_font_from_description(nullptr, untouched), 0);
+  EXPECT_EQ(untouched.GetPointSize(), 9);
 }

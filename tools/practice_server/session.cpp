@@ -5,6 +5,7 @@
 #include "tools/practice_server/handshake.h"
 #include "tools/practice_server/log.h"
 #include "tools/practice_server/player_status.h"
+#include "tools/practice_server/settings_report.h"
 #include "tools/practice_server/sounds.h"
 #include "tools/practice_server/wire.h"
 #include "tools/practice_server/world.h"
@@ -249,12 +250,8 @@ void practice_session::handle_playing(const char* line)
     practice_wire_event(output_, "rvpong");
     return;
   }
-  if (first_word_is(line, "rvlstatus", &rest)) {
-    char escaped[200];
-    practice_log("session %d: %s reports settings '%s'", id_, name_,
-                 tesk_log_escape(rest, escaped, sizeof escaped));
+  if (practice_settings_line(output_, id_, name_, line))
     return;
-  }
   if (first_word_is(line, "quit", nullptr)) {
     Buffer farewell("Farewell, ");
     farewell.append(name_);
