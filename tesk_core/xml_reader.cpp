@@ -191,6 +191,21 @@ int tesk_xml_reader::read_block(char* dest, int size, int is_tag)
   return 1;
 }
 
+int tesk_xml_reader::decode_numeric_reference(const char* in, char* out)
+{
+  if (in[0] != '&' || in[1] != '#')
+    return 0;
+  int value = 0;
+  int digits = 0;
+  const char* p = in + 2;
+  for (; *p >= '0' && *p <= '9' && digits < 3; p++, digits++)
+    value = value * 10 + (*p - '0');
+  if (digits == 0 || *p != ';' || value < 1 || value > 255)
+    return 0;
+  *out = (char)value;
+  return (int)(p + 1 - in);
+}
+
 void tesk_xml_reader::compact_string(char* text)
 {
   if (!text)
@@ -211,6 +226,12 @@ void tesk_xml_reader::compact_string(char* text)
       if (strncmp(in, "&amp;", 5) == 0) {
         *out++ = '&';
         in += 5;
+        continue;
+      }
+      int consumed = decode_numeric_reference(in, out);
+      if (consumed > 0) {
+        out++;
+        in += consumed;
         continue;
       }
       warn("Warning in tesk_xml_reader::compact_string(), unknown '&' conversion found?");

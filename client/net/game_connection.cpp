@@ -22,11 +22,18 @@ void tesk_game_connection::configure(const char* host, int default_port, const c
 
 void tesk_game_connection::set_client_id(const char* uuid)
 {
-  snprintf(client_id_, sizeof client_id_, "%s", uuid ? uuid : "");
+  client_id_ = uuid ? uuid : "";
 }
 
 void tesk_game_connection::socket_connect(int port)
 {
+  if (port < 0 || port > max_port) {
+    Buffer message("There is no port ");
+    message.append_int(port);
+    message.append(": a port is a number from 1 to 65535.");
+    socket_disconnect(message.text());
+    return;
+  }
   port_ = port > 0 ? port : default_port_;
   socket_.enable_ssl();
   socket_.set_peer_identity(host_, port_, pin_file_[0] ? pin_file_ : nullptr);

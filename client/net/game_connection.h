@@ -34,15 +34,19 @@ public:
   static constexpr int max_read_per_tick = 512 * 1024;
   static constexpr int connect_time_limit_ms = 5000;   // TCP connect and TLS handshake together
   static constexpr const char* client_version = "1.096.03-mac-rc6";
+  static constexpr int max_port = 65535;
 
   explicit tesk_game_connection(tesk_game_connection_owner& owner);
 
   // Where to connect and where pinned server certificates are kept (may be null).
   void configure(const char* host, int default_port, const char* pin_file);
-  // The client identifier sent in the handshake line.
+  // Where the client identifier sent in the handshake line is kept. The text is read
+  // at every connect, so an identifier the server changed is the one sent next time;
+  // it must outlive the connection.
   void set_client_id(const char* uuid);
 
-  // Connects (blocking, bounded by connect_time_limit_ms); port <= 0 means the default.
+  // Connects (blocking, bounded by connect_time_limit_ms); port 0 means the default.
+  // A port outside 1..65535 is refused with a message, never wrapped to another one.
   void socket_connect(int port);
   // Queues one line plus a line feed; cut (and logged) when the buffer is full.
   void socket_send_command(const char* line);
@@ -75,5 +79,5 @@ private:
   int default_port_ = 0;
   int port_ = 0;
   char pin_file_[4096] = "";
-  char client_id_[64] = "";
+  const char* client_id_ = "";   // the owner's identifier text, read at every connect
 };

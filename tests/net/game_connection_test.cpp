@@ -218,3 +218,43 @@ TEST_F(GameConnection, FloodIsReadInBoundedSlicesWithoutLoss)
   EXPECT_TRUE(owner.received == flood);
   EXPECT_LE(largest_tick, (size_t)(tesk_game_connection::max_read_per_tick + tesk_game_connection::read_chunk_size));
 }
+
+// A port number is never wrapped into another port: 70000 would otherwise reach 4464.
+TEST_F(GameConnection, PortsOutsideTheRangeAreRefusedWithAMessage)
+{
+  tls_test_server server(&certificate);
+  for (int port : {-1, 65536, 70000, server.port() + 65536}) {
+    recording_owner fresh;
+    tesk_game_connection connection(fresh);
+    configure(connection, server.port());
+    connection.socket_connect(port);
+    ASSERT_EQ(1u, fresh.lost.size()) << port;
+    EXPECT_EQ("There is no port " + std::to_string(port) + ": a port is a number from 1 to 65535.",
+              fresh.lost[0]);
+    EXPECT_EQ(0, fresh.established) << port;
+    EXPECT_FALSE(connection.is_connected()) << port;
+  }
+  EXPECT_EQ(0, server.handshakes());
+}
+
+// The server may hand out a new identifier during a session; the next connect in
+// the same run must announce that one, not the one known at start-up.
+TEST_F(GameConnection, ReconnectSendsTheCurrentIdentifier)
+{
+  char identifier[40] = "0123456789abcdef0123456789abcdef";
+  tls_test_server server(&certificate);
+  server.receive(std::string("_Ruvane ").size() + 32 + std::string(" 1.096.03-mac-rc6\n").size());
+  tesk_game_connection connection(owner);
+  connection.configure("localhost", server.port(), (dir.path() + "/server_certificates.txt").c_str());
+  connection.set_client_id(identifier);
+  ASSERT_TRUE(pump_until(connection, [&] { return owner.established == 1 && connection.pending_bytes() == 0; }));
+  connection.socket_disconnect("Disconnecting.");
+  ASSERT_TRUE(server.wait_connections_done(1, 5000));
+
+  snprintf(identifier, sizeof identifier, "%s", "fedcba9876543210fedcba9876543210");
+  connection.socket_connect(0);
+  ASSERT_TRUE(pump_until(connection, [&] { return connection.pending_bytes() == 0; }));
+  connection.socket_disconnect("Disconnecting.");
+  ASSERT_TRUE(server.wait_connections_done(2, 5000));
+  EXPECT_NE(std::string::npos, server.received().find("_Ruvane fedcba9876543210fedcba9876543210 1.096.03"));
+}
