@@ -73,7 +73,9 @@ void tesk_game_connection::socket_connect(int port)
 
 void tesk_game_connection::connect_failure_message(Buffer& message)
 {
-  if (socket_.get_trust_result() == TESK_TRUST_PIN_MISMATCH) {
+  // A certificate no authority vouches for, where one did before, is refused as a changed one.
+  int trust = socket_.get_trust_result();
+  if (trust == TESK_TRUST_PIN_MISMATCH || trust == TESK_TRUST_AUTHORITY_LOST) {
     message.append("The game server's certificate has changed since you last connected, so the "
                    "connection was refused: someone may be listening in.  If you expect the "
                    "change, remove the line for ");

@@ -258,3 +258,31 @@ TEST_F(GameConnection, ReconnectSendsTheCurrentIdentifier)
   ASSERT_TRUE(server.wait_connections_done(2, 5000));
   EXPECT_NE(std::string::npos, server.received().find("_Ruvane fedcba9876543210fedcba9876543210 1.096.03"));
 }
+
+// After a certificate an authority verified, a self-signed one for the same server is
+// refused with the changed-certificate message, before anything is sent.
+TEST_F(GameConnection, UnverifiedCertificateAfterAVerifiedOneIsRefused)
+{
+  test_certificate authority("Ruvane Connection Authority", "", nullptr, true);
+  test_certificate signed_leaf("localhost", "DNS:localhost,IP:127.0.0.1", &authority);
+  ASSERT_TRUE(authority.write_pem(dir.path() + "/authority.pem", ""));
+  ASSERT_EQ(1, tesk_ssl_add_trusted_certificates((dir.path() + "/authority.pem").c_str()));
+  tls_test_server server(&signed_leaf);
+  tesk_game_connection connection(owner);
+  configure(connection, server.port());
+  ASSERT_TRUE(pump_until(connection, [&] { return owner.established == 1 && connection.pending_bytes() == 0; }));
+  EXPECT_EQ(std::string::npos, owner.shown.find("trusted on first use"));
+  connection.socket_disconnect("Disconnecting.");
+  ASSERT_TRUE(server.wait_connections_done(1, 5000));
+  size_t first_session = server.received().size();
+
+  test_certificate impostor("localhost", "DNS:localhost,IP:127.0.0.1");
+  server.use_certificate(&impostor);
+  connection.socket_send_command("my password");
+  connection.socket_connect(0);
+  ASSERT_EQ(2u, owner.lost.size());
+  EXPECT_NE(std::string::npos, owner.lost[1].find("certificate has changed"));
+  EXPECT_EQ(1, owner.established);
+  server.wait_connections_done(2, 2000);
+  EXPECT_EQ(first_session, server.received().size());
+}
