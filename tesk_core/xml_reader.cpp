@@ -79,6 +79,8 @@ int tesk_xml_tag_is(const char* tag, const char* name)
 
 int tesk_xml_reader::next_byte()
 {
+  if (end_of_input_)
+    return -1;
   if (pushed_back_ >= 0) {
     int c = pushed_back_;
     pushed_back_ = -1;
@@ -284,7 +286,8 @@ int tesk_xml_reader::read_tag(char* dest, int size)
     pop_stack_entry(dest);
     return 0;
   }
-  stack_.push(dest);
+  if (!push_or_stop(dest))
+    return 0;
   return 1;
 }
 
@@ -407,10 +410,21 @@ void tesk_xml_reader::skip_data()
       pop_stack_entry(block);
       if (stack_.depth() < target)
         return;
-    } else {
-      stack_.push(block);
+    } else if (!push_or_stop(block)) {
+      return;
     }
   }
+}
+
+int tesk_xml_reader::push_or_stop(const char* name)
+{
+  if (stack_.push(name))
+    return 1;
+  // Reading on could only nest deeper: the rest of the input is treated as missing,
+  // so callers see a truncated file.
+  warn("Warning in tesk_xml_reader, elements nested too deep (or out of memory); the rest is not read.");
+  end_of_input_ = 1;
+  return 0;
 }
 
 tesk_xml_file_reader::tesk_xml_file_reader(FILE* file) : file_(file)

@@ -62,6 +62,8 @@ public:
 
 private:
   int next_byte();
+  // Pushes an opened element; past the depth limit the input ends here (0).
+  int push_or_stop(const char* name);
 
   tesk_xml_tag_stack stack_;
   int end_of_input_ = 0;

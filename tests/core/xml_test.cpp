@@ -530,3 +530,29 @@ TEST(XmlReader, MalformedNumericReferencesStayText)
     EXPECT_STREQ(text, buffer);
   }
 }
+
+// Each open element costs memory: a file that only ever opens elements stops at the
+// depth limit and reads as ended, instead of taking memory for every tag.
+TEST(XmlReader, NestingStopsAtTheDepthLimit)
+{
+  std::string deep;
+  for (int i = 0; i < 100000; i++)
+    deep += "<a>";
+  {
+    string_reader r(deep + "</a>");
+    char tag[100];
+    int opened = 0;
+    while (r.read_tag(tag, sizeof tag) == 1)
+      opened++;
+    EXPECT_EQ(tesk_xml_tag_stack::max_depth, opened);
+    EXPECT_EQ(1, r.end_of_input());
+  }
+  {
+    string_reader r("<outer>" + deep);
+    char tag[100];
+    ASSERT_EQ(1, r.read_tag(tag, sizeof tag));
+    r.skip_data();
+    EXPECT_LE(r.depth(), tesk_xml_tag_stack::max_depth);
+    EXPECT_EQ(1, r.end_of_input());
+  }
+}
