@@ -33,10 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     size_t n = size - done < piece ? size - done : piece;
     output.display_socket_data((const char*)data + done, (int)n);
   }
-  // Every byte in makes at most a few lines: a reset adds a bounded page of blank
-  // lines, never one per byte pair repeated.
+  // Every byte in makes at most two lines: its own, and one blank line a later reset
+  // may add for it; the first reset may add a page. Never a page per repeated reset.
   const int page = 2 * view.get_visible_line_count() + 1;
-  if (view.last_line() > (int)size + page + 1)
+  if (view.last_line() > 2 * (int)size + page + 1)
     abort();
   return 0;
 }
