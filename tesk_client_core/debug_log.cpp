@@ -1,8 +1,10 @@
 #include "tesk_client_core/debug_log.h"
 
+#include "tesk_client_core/log_repeat_limiter.h"
 #include "tesk_core/buffer.h"
 #include "tesk_core/notify.h"
 #include "tesk_core/signal_safe_logfile.h"
+#include "tesk_core/tesk_time.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -18,6 +20,42 @@ constexpr int log_format_capacity = 10240;
 tesk_signal_safe_logfile log_file;
 char* log_file_name = nullptr;
 int log_open_failed = 0;
+long long log_size_limit = tesk_debug_log_size_limit;
+
+// Per thread, so that no thread waits for another to log.
+thread_local tesk_log_repeat_limiter repeats;
+
+void write_formatted(const char* format, va_list args);
+
+void write_unlimited(const char* format, ...)
+{
+  va_list args;
+  va_start(args, format);
+  write_formatted(format, args);
+  va_end(args);
+}
+
+void report_left_out(const char* label, int count)
+{
+  char escaped[tesk_log_repeat_limiter::label_capacity * 4];
+  write_unlimited("Warning in tesk_log(), left out %d more messages like '%s' within a second.\n", count,
+                  tesk_log_escape(label, escaped, sizeof escaped));
+}
+
+// 1 when a message of this kind may be written now; a flood of one kind is counted instead.
+int admit(uintptr_t key, const char* label)
+{
+  return repeats.admit(key, label, tesk_monotonic_useconds(), report_left_out);
+}
+
+// Library notices share one format: they are told apart by their first bytes.
+uintptr_t notice_key(const char* text)
+{
+  uintptr_t hash = 14695981039346656037ull;
+  for (int i = 0; text[i] && i < tesk_log_repeat_limiter::label_capacity; i++)
+    hash = (hash ^ (unsigned char)text[i]) * 1099511628211ull;
+  return hash | 1;
+}
 
 void notify_with_name(const char* prefix, const char* name, const char* suffix, int kind)
 {
@@ -31,8 +69,10 @@ void notify_with_name(const char* prefix, const char* name, const char* suffix, 
 void write_library_notice(const char* text, int kind, int)
 {
   int needed = kind == TESK_NOTIFY_INFO ? 3 : 1;
-  if (tesk_client_debug_log_level >= needed)
-    tesk_client_debug_log_function("%s\n", text ? text : "(null)");
+  if (!text)
+    text = "(null)";
+  if (tesk_client_debug_log_level >= needed && admit(notice_key(text), text))
+    write_unlimited("%s\n", text);
 }
 
 // Any program that links the debug log gets the libraries' notices in it.
@@ -59,10 +99,23 @@ int tesk_log_enabled(int above)
   return tesk_client_debug_log_level > above;
 }
 
+int tesk_log_admit(int above, const char* format)
+{
+  return tesk_client_debug_log_level > above && format && admit((uintptr_t)format, format);
+}
+
 void tesk_log(int above, const char* format, ...)
 {
-  if (tesk_client_debug_log_level <= above)
+  if (!tesk_log_admit(above, format))
     return;
+  va_list args;
+  va_start(args, format);
+  write_formatted(format, args);
+  va_end(args);
+}
+
+void tesk_log_admitted(const char* format, ...)
+{
   va_list args;
   va_start(args, format);
   write_formatted(format, args);
@@ -71,10 +124,18 @@ void tesk_log(int above, const char* format, ...)
 
 void tesk_client_debug_log_function(const char* format, ...)
 {
+  if (!format || !admit((uintptr_t)format, format))
+    return;
   va_list args;
   va_start(args, format);
   write_formatted(format, args);
   va_end(args);
+}
+
+void tesk_client_set_debug_logfile_size_limit(long long bytes)
+{
+  log_size_limit = bytes;
+  log_file.set_size_limit(bytes);
 }
 
 void tesk_client_try_open_debug_logfile()
@@ -87,6 +148,7 @@ void tesk_client_try_open_debug_logfile()
   if (log_open_failed)
     return;
   if (log_file_name) {
+    log_file.set_size_limit(log_size_limit);
     if (log_file.open(log_file_name)) {
       log_open_failed = 0;
       notify_with_name("tesk_client_try_open_debug_logfile() opened logfile '", log_file_name, "'",
@@ -124,6 +186,7 @@ void tesk_client_set_debug_logfile_name(const char* name)
   free(log_file_name);
   log_file_name = name ? strdup(name) : nullptr;
   log_open_failed = 0;
+  repeats.reset();
 }
 
 const char* tesk_client_get_debug_logfile_name()

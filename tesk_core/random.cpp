@@ -66,10 +66,11 @@ void Random::seed(uint32_t a, uint32_t b, uint32_t c)
 
 void Random::stir(uint32_t v)
 {
+  // Word k takes the (k + 1)-th value of the expansion: the first goes into word 0.
   uint32_t x = v * lcg_multiplier + lcg_increment;
   for (int k = 0; k < lag; k++) {
-    x = x * lcg_multiplier + lcg_increment;
     q_[k] ^= x;
+    x = x * lcg_multiplier + lcg_increment;
   }
   for (int k = 0; k < lag; k++)
     iterate();

@@ -79,6 +79,8 @@ int tesk_xml_tag_is(const char* tag, const char* name)
 
 int tesk_xml_reader::next_byte()
 {
+  if (end_of_input_)
+    return -1;
   if (pushed_back_ >= 0) {
     int c = pushed_back_;
     pushed_back_ = -1;
@@ -191,6 +193,21 @@ int tesk_xml_reader::read_block(char* dest, int size, int is_tag)
   return 1;
 }
 
+int tesk_xml_reader::decode_numeric_reference(const char* in, char* out)
+{
+  if (in[0] != '&' || in[1] != '#')
+    return 0;
+  int value = 0;
+  int digits = 0;
+  const char* p = in + 2;
+  for (; *p >= '0' && *p <= '9' && digits < 3; p++, digits++)
+    value = value * 10 + (*p - '0');
+  if (digits == 0 || *p != ';' || value < 1 || value > 255)
+    return 0;
+  *out = (char)value;
+  return (int)(p + 1 - in);
+}
+
 void tesk_xml_reader::compact_string(char* text)
 {
   if (!text)
@@ -211,6 +228,12 @@ void tesk_xml_reader::compact_string(char* text)
       if (strncmp(in, "&amp;", 5) == 0) {
         *out++ = '&';
         in += 5;
+        continue;
+      }
+      int consumed = decode_numeric_reference(in, out);
+      if (consumed > 0) {
+        out++;
+        in += consumed;
         continue;
       }
       warn("Warning in tesk_xml_reader::compact_string(), unknown '&' conversion found?");
@@ -263,7 +286,8 @@ int tesk_xml_reader::read_tag(char* dest, int size)
     pop_stack_entry(dest);
     return 0;
   }
-  stack_.push(dest);
+  if (!push_or_stop(dest))
+    return 0;
   return 1;
 }
 
@@ -386,10 +410,21 @@ void tesk_xml_reader::skip_data()
       pop_stack_entry(block);
       if (stack_.depth() < target)
         return;
-    } else {
-      stack_.push(block);
+    } else if (!push_or_stop(block)) {
+      return;
     }
   }
+}
+
+int tesk_xml_reader::push_or_stop(const char* name)
+{
+  if (stack_.push(name))
+    return 1;
+  // Reading on could only nest deeper: the rest of the input is treated as missing,
+  // so callers see a truncated file.
+  warn("Warning in tesk_xml_reader, elements nested too deep (or out of memory); the rest is not read.");
+  end_of_input_ = 1;
+  return 0;
 }
 
 tesk_xml_file_reader::tesk_xml_file_reader(FILE* file) : file_(file)

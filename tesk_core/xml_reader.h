@@ -1,7 +1,8 @@
 #pragma once
 // Reader of the small XML subset the configuration files use: it walks tags one
 // by one with a stack of open element names, reads single-line element text
-// (decoding "&amp;", "&lt;" and "&gt;"), integers and hexadecimal CDATA.
+// (decoding "&amp;", "&lt;", "&gt;" and numeric references), integers and
+// hexadecimal CDATA.
 // Problems are reported through library_code_notify and a 0 result; nothing aborts.
 
 #include "tesk_core/xml_tag_stack.h"
@@ -49,8 +50,10 @@ public:
   int read_block(char* dest, int size, int is_tag);
   // Pops the innermost element for the closing tag name ("/name").
   void pop_stack_entry(const char* name);
-  // Decodes the three entities in place.
+  // Decodes the three entities and the numeric references "&#N;" (N 1..255) in place.
   void compact_string(char* text);
+  // A numeric reference at in, decoded into *out: the bytes it took, or 0 when in holds none.
+  static int decode_numeric_reference(const char* in, char* out);
 
   // Open elements.
   int depth() const { return stack_.depth(); }
@@ -59,6 +62,8 @@ public:
 
 private:
   int next_byte();
+  // Pushes an opened element; past the depth limit the input ends here (0).
+  int push_or_stop(const char* name);
 
   tesk_xml_tag_stack stack_;
   int end_of_input_ = 0;

@@ -5,6 +5,8 @@
 
 int tesk_xml_tag_stack::push(const char* name)
 {
+  if (depth_ >= max_depth)
+    return 0;
   entry* e = (entry*)malloc(sizeof(entry));
   if (!e)
     return 0;

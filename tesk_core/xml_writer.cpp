@@ -30,12 +30,20 @@ void tesk_xml_writer::print_escaped(const char* text)
   int used = 0;
   for (const char* p = text; *p; p++) {
     const char* piece = nullptr;
+    char reference[8];
+    unsigned char byte = (unsigned char)*p;
     if (*p == '&')
       piece = "&amp;";
     else if (*p == '<')
       piece = "&lt;";
     else if (*p == '>')
       piece = "&gt;";
+    else if (byte < 32 || byte > 126) {
+      // The reader takes only printable single lines: a tab, a line break or a byte
+      // above 126 travels as a numeric reference so that every byte reads back.
+      snprintf(reference, sizeof reference, "&#%d;", byte);
+      piece = reference;
+    }
     int n = piece ? (int)strlen(piece) : 1;
     if (used + n >= chunk_capacity) {
       chunk[used] = 0;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <strings.h>
 
 namespace {
 
@@ -45,6 +46,15 @@ int tesk_certificate_pins::normalize_fingerprint(const char* fingerprint, char* 
   }
   out[length] = 0;
   return nibbles == fingerprint_bytes * 2;
+}
+
+int tesk_certificate_pins::normalize_pin(const char* value, char* out)
+{
+  if (value && out && strcasecmp(value, TESK_PIN_AUTHORITY) == 0) {
+    snprintf(out, TESK_FINGERPRINT_CAPACITY, "%s", TESK_PIN_AUTHORITY);
+    return 1;
+  }
+  return normalize_fingerprint(value, out);
 }
 
 int tesk_certificate_pins::make_key(const char* host, int port, char* out)
@@ -95,7 +105,7 @@ int tesk_certificate_pins::parse_line(const char* line, pin* result) const
   int end = (int)strlen(fingerprint);
   while (end > 0 && (fingerprint[end - 1] == ' ' || fingerprint[end - 1] == '\t'))
     fingerprint[--end] = 0;
-  return normalize_fingerprint(fingerprint, result->fingerprint);
+  return normalize_pin(fingerprint, result->fingerprint);
 }
 
 int tesk_certificate_pins::index_of(const char* key) const
@@ -158,7 +168,7 @@ const char* tesk_certificate_pins::find(const char* host, int port) const
 int tesk_certificate_pins::add(const char* host, int port, const char* fingerprint)
 {
   pin added;
-  if (!make_key(host, port, added.key) || !normalize_fingerprint(fingerprint, added.fingerprint))
+  if (!make_key(host, port, added.key) || !normalize_pin(fingerprint, added.fingerprint))
     return 0;
   int index = index_of(added.key);
   if (index < 0 && (int)(pins_.size() + kept_lines_.size()) >= TESK_PIN_MAX_LINES)

@@ -1,6 +1,6 @@
 #pragma once
 // Remembered certificate fingerprints of TLS peers ("trust on first use"), kept in a
-// text file of lines "host:port fingerprint". The file is never rewritten in place:
+// text file of lines "host:port fingerprint" (or "host:port authority"). The file is never rewritten in place:
 // every change writes a temporary file in the same folder, syncs it and renames it
 // over the old one, so a crash leaves either the old or the new file.
 
@@ -13,6 +13,9 @@ constexpr int TESK_PIN_HOST_CAPACITY = 256;        // host name, with its NUL
 constexpr int TESK_PIN_KEY_CAPACITY = 264;         // "host:port", with its NUL
 constexpr int TESK_FINGERPRINT_CAPACITY = 96;      // "AB:CD:..." of 32 bytes, with its NUL
 constexpr int TESK_PIN_PATH_CAPACITY = 4096;       // the pin file's path, with its NUL
+// Kept in place of a fingerprint: host:port once showed a certificate an authority
+// verified, so a certificate no authority vouches for is refused from then on.
+constexpr const char* TESK_PIN_AUTHORITY = "authority";
 
 class tesk_certificate_pins
 {
@@ -25,7 +28,7 @@ public:
   // The fingerprint pinned for host:port, or null.
   const char* find(const char* host, int port) const;
 
-  // Pins fingerprint (64 hex digits, colons and case ignored) for host:port, replacing
+  // Pins fingerprint (64 hex digits, colons and case ignored, or TESK_PIN_AUTHORITY) for host:port, replacing
   // any older pin, and writes the file at once. 1 when saved; 0 (store unchanged) when
   // the arguments are bad, the store is full or the file cannot be written.
   int add(const char* host, int port, const char* fingerprint);
@@ -38,6 +41,8 @@ public:
   // Writes fingerprint as upper-case hex pairs joined by colons into out
   // (TESK_FINGERPRINT_CAPACITY bytes). 1 when it held exactly 32 bytes of hex.
   static int normalize_fingerprint(const char* fingerprint, char* out);
+  // As normalize_fingerprint, and TESK_PIN_AUTHORITY (any case) as itself.
+  static int normalize_pin(const char* value, char* out);
 
 private:
   struct pin

@@ -68,7 +68,8 @@ int tesk_decide_peer_trust(SSL* ssl, const char* host, int port, const char* pin
                         TESK_NOTIFY_BAD_CALL, TESK_SOURCE_SOCKET);
     return TESK_TRUST_UNVERIFIED;
   }
-  if (SSL_get_verify_result(ssl) == X509_V_OK)
+  int verified = SSL_get_verify_result(ssl) == X509_V_OK;
+  if (verified && !pin_file)
     return TESK_TRUST_CA_VERIFIED;
   if (!pin_file)
     return TESK_TRUST_UNVERIFIED;
@@ -77,9 +78,19 @@ int tesk_decide_peer_trust(SSL* ssl, const char* host, int port, const char* pin
   if (!pins.load(pin_file)) {
     library_code_notify("Error in tesk_decide_peer_trust(), unable to read the pin file.",
                         TESK_NOTIFY_FAILURE, TESK_SOURCE_SOCKET);
-    return TESK_TRUST_PIN_STORE_FAILED;
+    return verified ? TESK_TRUST_CA_VERIFIED : TESK_TRUST_PIN_STORE_FAILED;
   }
   const char* pinned = pins.find(host, port);
+  if (verified) {
+    // Written once, not at every connect.
+    if ((!pinned || strcmp(pinned, TESK_PIN_AUTHORITY) != 0) && !pins.add(host, port, TESK_PIN_AUTHORITY))
+      library_code_notify("Warning in tesk_decide_peer_trust(), unable to remember that the peer "
+                          "was verified by an authority.",
+                          TESK_NOTIFY_WARNING, TESK_SOURCE_SOCKET);
+    return TESK_TRUST_CA_VERIFIED;
+  }
+  if (pinned && strcmp(pinned, TESK_PIN_AUTHORITY) == 0)
+    return TESK_TRUST_AUTHORITY_LOST;
   if (pinned)
     return strcmp(pinned, fingerprint) == 0 ? TESK_TRUST_PIN_MATCHED : TESK_TRUST_PIN_MISMATCH;
   return pins.add(host, port, fingerprint) ? TESK_TRUST_FIRST_USE : TESK_TRUST_PIN_STORE_FAILED;

@@ -15,6 +15,7 @@ constexpr int TESK_TRUST_FIRST_USE = 3;        // accepted: unknown host:port, p
 constexpr int TESK_TRUST_PIN_MISMATCH = 4;     // refused: differs from the pinned certificate
 constexpr int TESK_TRUST_UNVERIFIED = 5;       // refused: not verified and no pin file to use
 constexpr int TESK_TRUST_PIN_STORE_FAILED = 6; // refused: not verified, and the pin file could not be used
+constexpr int TESK_TRUST_AUTHORITY_LOST = 7;   // refused: not verified, where an authority once vouched
 
 // 1 for the results that let the connection be used.
 int tesk_trust_is_accepted(int trust_result);
@@ -30,6 +31,8 @@ int tesk_certificate_fingerprint(X509* certificate, char* out, int capacity);
 // Decides the trust result for the peer of ssl, whose handshake has completed, and
 // stores its fingerprint in fingerprint (capacity bytes; empty without a certificate).
 // host and port name the peer; pin_file is the pin store to use, or null to accept
-// only a verified peer. A first contact is pinned in the file before this returns.
+// only a verified peer. A first contact is pinned in the file before this returns; a
+// verified peer is remembered as such, so that a later unverified certificate for the
+// same host:port is refused instead of being trusted on first use.
 int tesk_decide_peer_trust(SSL* ssl, const char* host, int port, const char* pin_file,
                            char* fingerprint, int capacity);

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <ctime>
 #include <strings.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 char global_uuid[tesk_uuid_capacity];
@@ -125,6 +126,24 @@ int RConfig::system_file_path(Buffer& out)
   return 1;
 }
 
+FILE* RConfig::open_settings_file(const char* path, int* too_large)
+{
+  *too_large = 0;
+  FILE* file = fopen(path, "rb");
+  if (!file)
+    return nullptr;
+  struct stat info;
+  if (fstat(fileno(file), &info) == 0 && info.st_size > max_file_size) {
+    tesk_log(TESK_LOG_ERROR, "Error in RConfig, settings file '%s' holds %lld bytes, more than the %lld a "
+                             "settings file may have.\n",
+                             path, (long long)info.st_size, max_file_size);
+    fclose(file);
+    *too_large = 1;
+    return nullptr;
+  }
+  return file;
+}
+
 int RConfig::keep_unreadable(const char* path, const char* what)
 {
   Buffer backup;
@@ -154,10 +173,12 @@ int RConfig::load_system_config_file()
   tesk_log(TESK_LOG_VERBOSE, "load_system_config_file() - using core config file name '%s'.\n", path.text());
   Buffer curr_config;
   int used = 0;
-  FILE* file = fopen(path.text(), "rb");
-  if (!file) {
+  int too_large = 0;
+  FILE* file = open_settings_file(path.text(), &too_large);
+  int present = file || too_large;
+  if (!present) {
     tesk_log(TESK_LOG_ERROR, "Unable to load system config - cannot open config file '%s'.\n", path.text());
-  } else {
+  } else if (file) {
     tesk_xml_file_reader reader(file);
     char* line = (char*)malloc(header_line_capacity);
     int readable = 0;
@@ -178,17 +199,16 @@ int RConfig::load_system_config_file()
     }
     free(line);
     fclose(file);
-    if (readable) {
-      used = 1;
-    } else {
-      // Nothing half-read is trusted; the file stays beside for the player.
-      keep_unreadable(path.text(), "system config");
-      records_.clear();
-      current_ = nullptr;
-      system_audio_ = 1;
-      reset_install_values();
-      curr_config.clear();
-    }
+    used = readable;
+  }
+  if (present && !used) {
+    // Nothing half-read is trusted; the file stays beside for the player.
+    keep_unreadable(path.text(), "system config");
+    records_.clear();
+    current_ = nullptr;
+    system_audio_ = 1;
+    reset_install_values();
+    curr_config.clear();
   }
   if (!global_uuid[0]) {
     create_default_uuid();
@@ -371,15 +391,20 @@ character_config* RConfig::get_or_load(const char* name)
   FILE* file = nullptr;
   int old_style = 0;
   // The system file sits where an old-style file of that name would: never read it as one.
+  int too_large = 0;
   if (strcasecmp(stem.text(), system_file_stem) != 0 && character_config_file_path(name, 1, old_path))
-    file = fopen(old_path.text(), "rb");
-  if (file) {
+    file = open_settings_file(old_path.text(), &too_large);
+  if (file || too_large) {
     old_style = 1;
     path.append(old_path.text());
     tesk_log(TESK_LOG_ERROR, "RConfig::get_or_load() - got old style per-char config file '%s'.\n",
              path.text());
   } else if (character_config_file_path(name, 0, path)) {
-    file = fopen(path.text(), "rb");
+    file = open_settings_file(path.text(), &too_large);
+  }
+  if (too_large) {
+    keep_unreadable(path.text(), "character config");
+    return nullptr;
   }
   if (!file) {
     tesk_log(TESK_LOG_DEBUG, "RConfig::get_or_load() - no config file for '%s'.\n", shown.text());
@@ -428,6 +453,14 @@ character_config* RConfig::create_new_config(const char* name, character_config*
     current_config->set_name(name);
     return current_config;
   }
+  if ((int)records_.size() >= max_character_records) {
+    // Each record is kept for the whole run and saved to a file of its own: a server
+    // sending endless new names must not fill memory and the folder.
+    tesk_log(TESK_LOG_ERROR, "Error in RConfig::create_new_config(), already %d characters; '%s' goes on with the "
+                             "settings of '%s'.\n",
+                             max_character_records, tesk_escaped(name).text(), tesk_escaped(current_config->name).text());
+    return current_config;
+  }
   tesk_log(TESK_LOG_VERBOSE, "RConfig::create_new_config() - making a copy of current config '%s' to create config "
                              "'%s'.\n",
                              tesk_escaped(current_config->name).text(), tesk_escaped(name).text());
@@ -457,6 +490,10 @@ void RConfig::setup_default_config(const char* name)
 void RConfig::UseConfig(const char* name)
 {
   RConfig* s = Instance();
+  // A repeated log-in as the character already in use changes nothing: the server may
+  // repeat the tag, and refreshing every panel and font for each would stall the window.
+  if (s->current_ && s->current_->has_name() && s->current_->is_name(name))
+    return;
   character_config* chosen = s->get_or_load(name);
   if (!chosen)
     chosen = s->create_new_config(name, s->current_);
@@ -521,6 +558,10 @@ int RConfig::set_uuid(const char* text)
                              tesk_escaped(text).text());
     return 0;
   }
+  // The server may repeat the tag at will: only a new value is worth a save (which
+  // rewrites the system file and every character file).
+  if (strcmp(global_uuid, text) == 0)
+    return 1;
   strcpy(global_uuid, text);
   tesk_log(TESK_LOG_VERBOSE, "Changed uuid to '%s'.\n", global_uuid);
   global_uuid_create_time = now();

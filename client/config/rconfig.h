@@ -16,6 +16,7 @@
 #include "client/config/config_listener.h"
 #include "tesk_core/buffer.h"
 
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -51,6 +52,11 @@ public:
   static constexpr int uuid_length = tesk_uuid_capacity - 1;
   static constexpr int header_line_capacity = 10000;
   static constexpr int name_capacity = 1000;      // bytes of a name read from the system file
+  // A settings file is a few kilobytes; a larger one is damaged or hostile and is kept
+  // aside as unreadable instead of being read.
+  static constexpr long long max_file_size = 1024 * 1024;
+  // Characters with settings of their own; a new name beyond this uses the current settings.
+  static constexpr int max_character_records = 500;
 
   static RConfig* Instance();
 
@@ -187,6 +193,9 @@ private:
   RConfig() = default;
 
   int keep_unreadable(const char* path, const char* what);
+  // Opens a settings file for reading; null when missing, or (with *too_large set,
+  // logged) when it is larger than max_file_size.
+  static FILE* open_settings_file(const char* path, int* too_large);
 
   std::vector<std::unique_ptr<character_config>> records_;
   character_config* current_ = nullptr;

@@ -29,12 +29,17 @@ const char* escape_name(const char* name, char (&out)[escaped_name_capacity])
   return tesk_log_escape(name, out, escaped_name_capacity);
 }
 
-// The first count bytes (at most a Buffer's worth) escaped for the log; embedded
+// Bytes of a chunk shown with a stray-semicolon warning: enough to see the fault,
+// bounded so that a stream full of them cannot swell the log.
+constexpr int max_logged_excerpt = 256;
+constexpr int escaped_excerpt_capacity = 4 * max_logged_excerpt + 1;
+
+// The first count bytes (at most max_logged_excerpt) escaped for the log; embedded
 // NUL bytes are shown as \x00 instead of ending the text.
 const char* escape_chunk(const char* bytes, int count, char* out, int capacity)
 {
-  char raw[Buffer::capacity];
-  int length = count < Buffer::max_length ? count : Buffer::max_length;
+  char raw[max_logged_excerpt + 1];
+  int length = count < max_logged_excerpt ? count : max_logged_excerpt;
   memcpy(raw, bytes, length);
   raw[length] = 0;
   int used = 0;
@@ -267,11 +272,13 @@ void tesk_stream_decoder::on_escape(unsigned char b, text_run& run, const char* 
     break;
   default:
     state_ = state_text;
-    if (tesk_log_enabled(TESK_LOG_DEBUG)) {
-      char escaped[Buffer::capacity];
-      tesk_client_debug_log_function("Warning in tesk_mw::process_socket_data(), semicolon found?\n");
-      tesk_client_debug_log_function("Current string data ->%s<-\n",
-                                     escape_chunk(chunk, chunk_length, escaped, sizeof escaped));
+    // One message for both lines: a flood of stray semicolons is counted, and the
+    // excerpt is prepared only for the ones written.
+    static const char stray_format[] = "Warning in tesk_mw::process_socket_data(), semicolon found?\n"
+                                       "Current string data ->%s<-\n";
+    if (tesk_log_admit(TESK_LOG_DEBUG, stray_format)) {
+      char escaped[escaped_excerpt_capacity];
+      tesk_log_admitted(stray_format, escape_chunk(chunk, chunk_length, escaped, sizeof escaped));
     }
     run.append(';');
     run.append((char)b);

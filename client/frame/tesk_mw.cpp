@@ -399,7 +399,8 @@ void tesk_mw::process_tagged_data(const char* name, const char* data, int length
 
 void tesk_mw::ring_bell()
 {
-  wxBell();
+  if (bell_limiter_.admit(tesk_monotonic_useconds()))
+    wxBell();
 }
 
 void tesk_mw::display_socket_data(const char* text, int length)

@@ -3,6 +3,7 @@
 // 20-ms tick that pumps the connection and runs pending work.
 
 #include "client/config/menu_ids.h"
+#include "client/decoder/bell_limiter.h"
 #include "client/decoder/stream_decoder.h"
 #include "client/frame/backdrop.h"
 #include "client/frame/menu_checks.h"
@@ -185,6 +186,7 @@ private:
 
   tesk_game_connection connection_;
   tesk_stream_decoder decoder_;
+  tesk_bell_limiter bell_limiter_;
   wxTimer tick_timer_;
   wxTimer save_timer_;
   wxTimer ping_timer_;

@@ -2,7 +2,7 @@
 
 #include "tesk_client_core/debug_log.h"
 #include "tesk_core/buffer.h"
-#include "tesk_socket/dns.h"
+#include "tesk_core/tesk_time.h"
 #include "tesk_socket/ssl_context.h"
 
 #include <cstdio>
@@ -22,35 +22,89 @@ void tesk_game_connection::configure(const char* host, int default_port, const c
 
 void tesk_game_connection::set_client_id(const char* uuid)
 {
-  snprintf(client_id_, sizeof client_id_, "%s", uuid ? uuid : "");
+  client_id_ = uuid ? uuid : "";
 }
 
 void tesk_game_connection::socket_connect(int port)
 {
+  if (port < 0 || port > max_port) {
+    Buffer message("There is no port ");
+    message.append_int(port);
+    message.append(": a port is a number from 1 to 65535.");
+    socket_disconnect(message.text());
+    return;
+  }
+  lookup_.abandon();
+  phase_ = phase_idle;
+  socket_.disconnect_close();
+  connect_state_ = 0;
   port_ = port > 0 ? port : default_port_;
   socket_.enable_ssl();
   socket_.set_peer_identity(host_, port_, pin_file_[0] ? pin_file_ : nullptr);
   owner_.connection_show("\nConnecting to server...\n");
+  connect_deadline_us_ = tesk_monotonic_useconds() + (int64_t)connect_time_limit_ms * 1000;
+  phase_ = phase_lookup;
+  lookup_.start(host_);
+  advance_connect();
+}
 
-  sockaddr_in address;
-  memset(&address, 0, sizeof address);
-  if (!tesk_dns_blocking_lookup(host_, &address)) {
-    socket_disconnect("Unable to look up address for game server.");
+int tesk_game_connection::connect_time_is_up() const
+{
+  return tesk_monotonic_useconds() >= connect_deadline_us_;
+}
+
+void tesk_game_connection::advance_connect()
+{
+  if (phase_ == phase_lookup) {
+    sockaddr_in address;
+    memset(&address, 0, sizeof address);
+    int found = lookup_.poll(&address);
+    if (found == tesk_dns_lookup_job::pending && !connect_time_is_up())
+      return;
+    lookup_.abandon();
+    if (found != tesk_dns_lookup_job::resolved) {
+      if (found == tesk_dns_lookup_job::pending)
+        tesk_log(TESK_LOG_ERROR, "tesk_mw::socket_connect() - dns lookup of '%s' did not end within %d ms.\n",
+                                 host_, connect_time_limit_ms);
+      fail_connect("Unable to look up address for game server.");
+      return;
+    }
+    tesk_log(TESK_LOG_DEBUG, "tesk_mw::socket_connect() - dns lookup ok, address '%s', port %d.\n",
+                             host_, port_);
+    int started = socket_.start_nonblocking_connect(&address, port_);
+    if (started < 0) {
+      Buffer message;
+      connect_failure_message(message);
+      fail_connect(message.text());
+      return;
+    }
+    phase_ = phase_connecting;
+  }
+  int status = socket_.get_connection_status();
+  if (status & TESK_SOCKET_CONNECTED) {
+    finish_connect();
     return;
   }
-  tesk_log(TESK_LOG_DEBUG, "tesk_mw::socket_connect() - dns lookup ok, address '%s', port %d.\n",
-                           host_, port_);
-
-  // Anything but a finished connection fails here: a half-made TLS object would
-  // otherwise be retried on every tick for ever.
-  int result = socket_.blocking_connect(&address, port_, connect_time_limit_ms);
-  if (result != 1) {
+  if (status == TESK_SOCKET_UNCONNECTED || connect_time_is_up()) {
+    if (status != TESK_SOCKET_UNCONNECTED)
+      socket_.write_error = TESK_ERROR_TIMEOUT;
     Buffer message;
     connect_failure_message(message);
-    socket_.disconnect_close();
-    socket_disconnect(message.text());
-    return;
+    fail_connect(message.text());
   }
+}
+
+void tesk_game_connection::fail_connect(const char* message)
+{
+  phase_ = phase_idle;
+  lookup_.abandon();
+  socket_.disconnect_close();
+  socket_disconnect(message);
+}
+
+void tesk_game_connection::finish_connect()
+{
+  phase_ = phase_idle;
   tesk_log(TESK_LOG_DEBUG, "tesk_mw::socket_connect() - socket connect ok.\n");
   tell_trust_outcome();
 
@@ -66,7 +120,9 @@ void tesk_game_connection::socket_connect(int port)
 
 void tesk_game_connection::connect_failure_message(Buffer& message)
 {
-  if (socket_.get_trust_result() == TESK_TRUST_PIN_MISMATCH) {
+  // A certificate no authority vouches for, where one did before, is refused as a changed one.
+  int trust = socket_.get_trust_result();
+  if (trust == TESK_TRUST_PIN_MISMATCH || trust == TESK_TRUST_AUTHORITY_LOST) {
     message.append("The game server's certificate has changed since you last connected, so the "
                    "connection was refused: someone may be listening in.  If you expect the "
                    "change, remove the line for ");
@@ -148,6 +204,10 @@ void tesk_game_connection::socket_handler()
     startup_ = 1;
     socket_connect(0);
   }
+  if (phase_ != phase_idle) {
+    advance_connect();
+    return;
+  }
   int status = socket_.get_connection_status();
   if (!connect_state_) {
     if (status & TESK_SOCKET_CONNECTED)
@@ -194,6 +254,8 @@ void tesk_game_connection::write_pending()
 
 void tesk_game_connection::socket_disconnect(const char* message)
 {
+  phase_ = phase_idle;
+  lookup_.abandon();
   socket_.disconnect_close();
   owner_.connection_reset_decoder();
   write_offset_ = 0;
@@ -203,6 +265,8 @@ void tesk_game_connection::socket_disconnect(const char* message)
 
 void tesk_game_connection::close()
 {
+  phase_ = phase_idle;
+  lookup_.abandon();
   socket_.disconnect_close();
   write_offset_ = 0;
   connect_state_ = 0;

@@ -3,7 +3,10 @@
 // queue command lines, and move bytes both ways once per tick without blocking.
 // What the bytes mean and how messages look is the owner's business.
 
+#include "tesk_socket/dns_lookup_job.h"
 #include "tesk_socket/tcp_socket.h"
+
+#include <cstdint>
 
 class Buffer;
 
@@ -34,16 +37,24 @@ public:
   static constexpr int max_read_per_tick = 512 * 1024;
   static constexpr int connect_time_limit_ms = 5000;   // TCP connect and TLS handshake together
   static constexpr const char* client_version = "1.096.03-mac-rc6";
+  static constexpr int max_port = 65535;
 
   explicit tesk_game_connection(tesk_game_connection_owner& owner);
 
   // Where to connect and where pinned server certificates are kept (may be null).
   void configure(const char* host, int default_port, const char* pin_file);
-  // The client identifier sent in the handshake line.
+  // Where the client identifier sent in the handshake line is kept. The text is read
+  // at every connect, so an identifier the server changed is the one sent next time;
+  // it must outlive the connection.
   void set_client_id(const char* uuid);
 
-  // Connects (blocking, bounded by connect_time_limit_ms); port <= 0 means the default.
+  // Starts connecting; port 0 means the default. The name lookup, the TCP connect and
+  // the TLS handshake then advance on each tick without blocking, together bounded by
+  // connect_time_limit_ms, so the window keeps painting and taking keys meanwhile.
+  // A port outside 1..65535 is refused with a message, never wrapped to another one.
   void socket_connect(int port);
+  // 1 while a connect started by socket_connect has neither succeeded nor failed.
+  int is_connecting() const { return phase_ != phase_idle; }
   // Queues one line plus a line feed; cut (and logged) when the buffer is full.
   void socket_send_command(const char* line);
   // The per-tick pump; the first call ever connects.
@@ -53,11 +64,27 @@ public:
   // Closes without telling the owner (the owner is going away).
   void close();
 
-  int is_connected() { return (socket_.get_connection_status() & TESK_SOCKET_CONNECTED) != 0; }
+  // 1 once a connect has ended in a usable connection (never while it is still under way).
+  int is_connected()
+  {
+    return phase_ == phase_idle && (socket_.get_connection_status() & TESK_SOCKET_CONNECTED) != 0;
+  }
   int pending_bytes() const { return write_offset_; }
   const char* pending_data() const { return write_buffer_; }
 
 private:
+  enum connect_phase
+  {
+    phase_idle,
+    phase_lookup,      // the name lookup runs on its own thread
+    phase_connecting,  // TCP connect and TLS handshake, polled each tick
+  };
+
+  // One step of a connect in progress: called by each tick instead of the pump.
+  void advance_connect();
+  void finish_connect();
+  void fail_connect(const char* message);
+  int connect_time_is_up() const;
   void write_pending();
   void tell_trust_outcome();
   // The message a failed connect ends with.
@@ -75,5 +102,8 @@ private:
   int default_port_ = 0;
   int port_ = 0;
   char pin_file_[4096] = "";
-  char client_id_[64] = "";
+  const char* client_id_ = "";   // the owner's identifier text, read at every connect
+  tesk_dns_lookup_job lookup_;
+  connect_phase phase_ = phase_idle;
+  int64_t connect_deadline_us_ = 0;  // monotonic time by which the connect must have ended
 };

@@ -64,12 +64,24 @@ void tesk_ansi_output::ansi_sgr(int value)
 void tesk_ansi_output::ansi_reset_screen()
 {
   reset_colors();
+  // Two pages' worth scrolls the old text out of view; after a short text only as
+  // many lines as it had bytes, so a repeated reset cannot multiply the stored lines.
   int blank = 2 * view_.get_visible_line_count() + 1;
+  if (reset_line_budget_ != no_reset_yet && reset_line_budget_ < blank)
+    blank = reset_line_budget_;
+  reset_line_budget_ = 0;
   for (int i = 0; i < blank; i++)
-    flush_text("\n", 1);
+    store_text("\n", 1);
 }
 
 void tesk_ansi_output::flush_text(const char* text, int length)
+{
+  if (reset_line_budget_ != no_reset_yet && reset_line_budget_ < max_reset_budget)
+    reset_line_budget_ += length;
+  store_text(text, length);
+}
+
+void tesk_ansi_output::store_text(const char* text, int length)
 {
   const char* stored = runs_.append(text, length, current_rgb_, applied_attribute_ < 0 ? 0 : applied_attribute_,
                                     applied_color_code_ < 0 ? 0 : applied_color_code_);
@@ -325,6 +337,7 @@ void tesk_ansi_output::clear_scrollback()
   }
   applied_attribute_ = -1;
   applied_color_code_ = -1;
+  reset_line_budget_ = no_reset_yet;
   reset_colors();
 }
 

@@ -94,6 +94,8 @@ private:
   void ansi_sgr(int value) override;
   void ansi_reset_screen() override;
   void flush_text(const char* text, int length);
+  // flush_text without earning reset lines.
+  void store_text(const char* text, int length);
   void feed_trigger(const char* text, int length);
   void apply_value(int value);
   void set_view_color(uint32_t rgb, int attribute);
@@ -112,6 +114,12 @@ private:
   int following_ = 1;
   int scroll_position_ = 0;
   int never_freeze_ = 0;
+  // Blank lines the next reset may add: the bytes of text stored since the last reset
+  // (no_reset_yet: a whole page). Two bytes of ESC c can then never store more lines
+  // than the text they scroll away, however often the stream repeats them.
+  static constexpr int no_reset_yet = -1;
+  static constexpr int max_reset_budget = 1 << 24;
+  int reset_line_budget_ = no_reset_yet;
   tesk_render_runs runs_;
   // Text of a list cleared while suspended: the view may still point into it until the
   // rebuild on resuming.

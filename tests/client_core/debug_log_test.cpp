@@ -108,3 +108,46 @@ TEST(LogEscape, ControlBytesCannotForgeLines)
   char small[6];
   EXPECT_STREQ("ab", tesk_log_escape("ab\ncd", small, sizeof small));
 }
+
+// The log file is capped: at the limit it moves to ".1" once, so the log never takes
+// more than twice the limit, and the newest messages are always in the file itself.
+TEST_F(DebugLog, FileIsRotatedOnceAtItsSizeLimit)
+{
+  const long long limit = 64 * 1024;
+  tesk_client_set_debug_logfile_size_limit(limit);
+  std::string path = dir.path() + "/log.txt";
+  tesk_client_set_debug_logfile_name(path.c_str());
+  tesk_client_debug_log_level = 1;
+  std::string line(1000, 'x');
+  // Written past the repeat limit, as distinct messages would be.
+  for (int i = 0; i < 1000; i++)
+    tesk_log_admitted("%s line %d\n", line.c_str(), i);
+  tesk_client_set_debug_logfile_size_limit(tesk_debug_log_size_limit);
+  struct stat current, rotated;
+  ASSERT_EQ(0, stat(path.c_str(), &current));
+  ASSERT_EQ(0, stat((path + ".1").c_str(), &rotated));
+  EXPECT_LE(current.st_size, limit);
+  EXPECT_LE(rotated.st_size, limit);
+  EXPECT_GT(rotated.st_size, limit / 2);
+  EXPECT_NE(0, access((path + ".2").c_str(), F_OK));
+  EXPECT_EQ(0600u, current.st_mode & 0777);
+  std::string text = dir.read_file("log.txt");
+  EXPECT_NE(std::string::npos, text.find(line + " line 999\n"));
+}
+
+// A flood of one warning is written a few times and then counted, not written a
+// million times.
+TEST_F(DebugLog, RepeatedWarningIsLimited)
+{
+  std::string path = dir.path() + "/log.txt";
+  tesk_client_set_debug_logfile_name(path.c_str());
+  tesk_client_debug_log_level = 2;
+  for (int i = 0; i < 100000; i++)
+    tesk_log(TESK_LOG_DEBUG, "Warning in a_test(), the same thing again %d.\n", i);
+  tesk_log(TESK_LOG_DEBUG, "Another message.\n");
+  std::string text = dir.read_file("log.txt");
+  EXPECT_LT(text.size(), 4000u);
+  EXPECT_NE(std::string::npos, text.find("the same thing again 0.\n"));
+  EXPECT_NE(std::string::npos, text.find("Another message.\n"));
+  tesk_client_debug_log_level = 1;
+}

@@ -408,3 +408,36 @@ TEST(CharacterConfigFile, NoPathWithoutConfigDirectory)
   c.set_name("Bob");
   EXPECT_EQ(0, c.save_config_xml());
 }
+
+// A name from the server may hold any byte but NUL; its record must read back from
+// its file, or the player's settings would be lost at every log-in.
+TEST(CharacterConfigFile, EveryNameRoundTripsThroughItsFile)
+{
+  config_home home;
+  ASSERT_FALSE(home.config_dir().empty());
+  const char* names[] = {"tab\there", "car\rriage", "caf\xe9", "a&b<c>", "%41", "&#65;", "\x01\xff"};
+  for (const char* name : names) {
+    SCOPED_TRACE(name);
+    character_config saved;
+    saved.set_name(name);
+    saved.add_popup(name);
+    ASSERT_EQ(1, saved.save_config_xml());
+    Buffer path;
+    ASSERT_EQ(1, character_config_file_path(name, 0, path));
+    std::ifstream in(path.text(), std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    character_config loaded;
+    ASSERT_EQ(1, load_from_text(loaded, text));
+    EXPECT_STREQ(name, loaded.name);
+    ASSERT_EQ(1, loaded.popup_count());
+    EXPECT_STREQ(name, loaded.popup_at(0)->name);
+  }
+}
+
+// Files written before names were encoded this way still read as they always did.
+TEST(CharacterConfigFile, OlderPlainNamesStillRead)
+{
+  character_config loaded;
+  ASSERT_EQ(1, load_from_text(loaded, "<single_config>\n  <name>Old &amp; Wise</name>\n</single_config>\n"));
+  EXPECT_STREQ("Old & Wise", loaded.name);
+}

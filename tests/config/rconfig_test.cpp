@@ -491,6 +491,10 @@ TEST_F(RConfigTest, UnreadableSystemFileFallsBackToDefaultsAndIsKept)
       {"empty", ""},
       {"no encoding", "<?xml version=\"1.0\"?>\n" + whole.substr(whole.find('\n') + 1)},
       {"no list", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<other>1</other>\n"},
+      // Whole and well formed, but far larger than any settings file.
+      {"larger than the limit", whole + std::string(RConfig::max_file_size, ' ') + "\n"},
+      {"nested without end", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<system_config_list>\n" +
+                                 [] { std::string deep; for (int i = 0; i < 100000; i++) deep += "<a>"; return deep; }()},
   };
   for (const unreadable_row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -769,4 +773,48 @@ TEST_F(RConfigTest, StaleFilesOfOlderVersionsAreRemovedAtStart)
   restart();
   EXPECT_FALSE(fs::exists(dir() + "/sound_version.cfg"));
   EXPECT_FALSE(fs::exists(dir() + "/bootname.txt"));
+}
+
+// The server may send the same "uuid" tag again and again: only a change is saved.
+TEST_F(RConfigTest, UnchangedIdentifierIsNotSavedAgain)
+{
+  restart();
+  ASSERT_EQ(1, RConfig::set_uuid("repeated42"));
+  ASSERT_TRUE(fs::exists(system_file()));
+  int create_time = global_uuid_create_time;
+  fs::remove(system_file());
+  for (int i = 0; i < 1000; i++)
+    EXPECT_EQ(1, RConfig::set_uuid("repeated42"));
+  EXPECT_FALSE(fs::exists(system_file())) << "an unchanged identifier rewrote the file";
+  EXPECT_EQ(create_time, global_uuid_create_time);
+  ASSERT_EQ(1, RConfig::set_uuid("changed43"));
+  EXPECT_NE(std::string::npos, read_whole(system_file()).find("<uuid>changed43</uuid>"));
+}
+
+TEST_F(RConfigTest, OversizedCharacterFileIsKeptAside)
+{
+  write_whole(char_file("Bob"), "<single_config>\n  <name>Bob</name>\n  <automap_size>77</automap_size>\n" +
+                                    std::string(RConfig::max_file_size, ' ') + "</single_config>\n");
+  restart();
+  RConfig::SetAutomapSize(33);
+  log_capture log;
+  RConfig::UseConfig("Bob");
+  EXPECT_EQ(33, RConfig::GetAutomapSize());
+  EXPECT_TRUE(log.contains("more than the")) << log.text();
+  EXPECT_TRUE(fs::exists(char_file("Bob") + ".bad"));
+}
+
+// A server sending log-ins under ever new names cannot grow the records (each kept
+// for the run and saved to its own file) without bound.
+TEST_F(RConfigTest, NewNamesBeyondTheLimitUseTheCurrentSettings)
+{
+  restart();
+  RConfig::UseConfig("First");
+  RConfig::SetAutomapSize(42);
+  for (int i = 0; i < RConfig::max_character_records + 100; i++)
+    RConfig::UseConfig(("Name" + std::to_string(i)).c_str());
+  EXPECT_LE(RConfig::Instance()->record_count(), RConfig::max_character_records);
+  EXPECT_EQ(42, RConfig::GetAutomapSize());
+  RConfig::UseConfig("First");
+  EXPECT_STREQ("First", RConfig::Instance()->current()->name);
 }

@@ -136,3 +136,48 @@ TEST(Random, SystemGeneratorResetsAndStirs)
   Random plain;
   EXPECT_NE(plain.rnd(), xrand());
 }
+
+// Stirring by v: x1 = v * 1664525 + 1013904223 and each next x from the one before
+// (32-bit wrap-around); word k takes x(k+1), so x1 goes into word 0, then eight steps.
+// The expansions below were worked out by hand (from 0 the expansion is the well-known
+// 1013904223, 1196435762, ...), and the three draws after the stir from them.
+TEST(Random, StirMixesTheExpansionFromItsFirstValue)
+{
+  struct row
+  {
+    uint32_t v;
+    uint32_t x[Random::lag];
+    uint32_t draws[3];
+  } rows[] = {
+    {0,
+     {0x3c6ef35f, 0x47502932, 0xd1ccf6e9, 0xaaf95334, 0x6252e503, 0x9f2ec686, 0x57fe6c2d, 0xa3d95fa8},
+     {0x8da64c0e, 0x305a536d, 0x44a0511b}},
+    {1,
+     {0x3c88596c, 0x5e8885db, 0x8116017e, 0xb4733ac5, 0x0cf06d60, 0x5e98c13f, 0xc656dd92, 0x8e625fc9},
+     {0xed26ea2c, 0xd35291fd, 0xd62b0d6a}},
+    {12345,
+     {0x05391c44, 0x043c7ad3, 0x8b0c4216, 0xa289127d, 0xe8f7b1b8, 0x1cca49b7, 0x7ef29baa, 0x8c609701},
+     {0xdb199697, 0x46789749, 0x59819f9f}},
+  };
+  const uint32_t defaults[Random::lag] = {0x075BCD15, 0x36DBBB70, 0xE036180F, 0x863B2622,
+                                          0x57F36F19, 0x8B808DA4, 0x5F697CB3, 0x49F49A76};
+  for (const row& r : rows) {
+    // The same arithmetic written out: xor the expansion in, then eight plain steps.
+    uint32_t q[Random::lag];
+    uint32_t carry = 362436;
+    for (int k = 0; k < Random::lag; k++)
+      q[k] = defaults[k] ^ r.x[k];
+    for (int k = 0; k < Random::lag; k++) {
+      uint64_t t = (uint64_t)q[k] * 809430660u + carry;
+      carry = (uint32_t)(t >> 32);
+      q[k] = (uint32_t)t;
+    }
+    uint32_t next = (uint32_t)((uint64_t)q[0] * 809430660u + carry);
+    EXPECT_EQ(r.draws[0], next) << "v " << r.v;
+
+    Random stirred;
+    stirred.stir(r.v);
+    for (uint32_t expected : r.draws)
+      EXPECT_EQ(expected, stirred.rnd()) << "v " << r.v;
+  }
+}

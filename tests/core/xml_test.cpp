@@ -64,6 +64,10 @@ TEST(XmlWriter, LeafTextIsEscapedAndReadsBack)
       {"a>b", "a&gt;b"},
       {"&amp;", "&amp;amp;"},
       {"<<>>&&", "&lt;&lt;&gt;&gt;&amp;&amp;"},
+      {"tab\there", "tab&#9;here"},
+      {"two\r\nlines", "two&#13;&#10;lines"},
+      {"caf\xe9 \x7f", "caf&#233; &#127;"},
+      {"&#65;", "&amp;#65;"},
   };
   for (const escape_row& row : rows) {
     SCOPED_TRACE(row.text);
@@ -324,15 +328,17 @@ TEST(XmlReader, NumbersFollowTheIntegerRulesAndAlwaysConsumeTheClosingTag)
   }
 }
 
+// Besides the three entities only the decimal byte references the writer makes are
+// decoded; anything else stays as it is.
 TEST(XmlReader, EntitiesOtherThanTheThreeStayAsTheyAre)
 {
   log_capture log;
-  string_reader r("<a>&quot;&lt;&#65;</a>");
+  string_reader r("<a>&quot;&lt;&#65;&#x41;</a>");
   char tag[100];
   char text[100];
   ASSERT_EQ(1, r.read_tag(tag, sizeof tag));
   ASSERT_EQ(1, r.read_data(text, sizeof text));
-  EXPECT_STREQ("&quot;<&#65;", text);
+  EXPECT_STREQ("&quot;<A&#x41;", text);
   EXPECT_TRUE(log.contains("unknown '&' conversion found?"));
 }
 
@@ -492,4 +498,61 @@ TEST(XmlFiles, FailedWritesAreRemembered)
   EXPECT_LE(w.print_standard_header(), 0);
   EXPECT_EQ(1, w.write_failed());
   fclose(read_only);
+}
+
+// Every byte a C string can hold is written so that it reads back unchanged.
+TEST(XmlWriter, EveryByteRoundTrips)
+{
+  std::string all;
+  for (int b = 1; b < 256; b++)
+    all += (char)b;
+  std::string written = leaf_at_depth_one("a", all.c_str());
+  for (char c : written.substr(0, written.size() - 1))
+    EXPECT_TRUE(c >= 32 && c <= 126) << (int)(unsigned char)c;
+  string_reader r("<outer>\n" + written + "</outer>\n");
+  char tag[100];
+  ASSERT_EQ(1, r.read_tag(tag, sizeof tag));
+  ASSERT_EQ(1, r.read_tag(tag, sizeof tag));
+  char text[2000];
+  ASSERT_EQ(1, r.read_data(text, sizeof text));
+  EXPECT_EQ(all, std::string(text));
+}
+
+// References the writer never makes stay as they are (with the reader's warning).
+TEST(XmlReader, MalformedNumericReferencesStayText)
+{
+  for (const char* text : {"&#0;", "&#256;", "&#;", "&#12", "&#1234;", "&#x41;"}) {
+    SCOPED_TRACE(text);
+    char buffer[32];
+    snprintf(buffer, sizeof buffer, "%s", text);
+    string_reader r("");
+    r.compact_string(buffer);
+    EXPECT_STREQ(text, buffer);
+  }
+}
+
+// Each open element costs memory: a file that only ever opens elements stops at the
+// depth limit and reads as ended, instead of taking memory for every tag.
+TEST(XmlReader, NestingStopsAtTheDepthLimit)
+{
+  std::string deep;
+  for (int i = 0; i < 100000; i++)
+    deep += "<a>";
+  {
+    string_reader r(deep + "</a>");
+    char tag[100];
+    int opened = 0;
+    while (r.read_tag(tag, sizeof tag) == 1)
+      opened++;
+    EXPECT_EQ(tesk_xml_tag_stack::max_depth, opened);
+    EXPECT_EQ(1, r.end_of_input());
+  }
+  {
+    string_reader r("<outer>" + deep);
+    char tag[100];
+    ASSERT_EQ(1, r.read_tag(tag, sizeof tag));
+    r.skip_data();
+    EXPECT_LE(r.depth(), tesk_xml_tag_stack::max_depth);
+    EXPECT_EQ(1, r.end_of_input());
+  }
 }

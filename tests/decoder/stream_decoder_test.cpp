@@ -420,13 +420,28 @@ TEST(StreamDecoder, NetworkTextCannotForgeLogLines)
   }
 }
 
-TEST(StreamDecoder, StrayChunkLogShowsAtMost5999Bytes)
+// A stray semicolon shows a bounded excerpt of its chunk, not the whole chunk.
+TEST(StreamDecoder, StrayChunkLogShowsABoundedExcerpt)
 {
   log_capture log(2);
   std::string stream = "a;x" + std::string(9000, 'q');
   decode_whole(stream);
-  std::string expected_chunk = stream.substr(0, 5999);
+  std::string expected_chunk = stream.substr(0, 256);
   EXPECT_NE(std::string::npos, log.text().find("->" + expected_chunk + "<-\n"));
+}
+
+// A stream full of stray semicolons writes a few warnings and a count, not one per byte.
+TEST(StreamDecoder, FloodOfStraySemicolonsIsSummarised)
+{
+  log_capture log(2);
+  std::string stream;
+  for (int i = 0; i < 5000; i++)
+    stream += "a;x";
+  decode_whole(stream);
+  int written = log.count("semicolon found?");
+  EXPECT_GE(written, 1);
+  EXPECT_LE(written, 20);
+  EXPECT_LT(log.text().size(), 20u * 1100u);
 }
 
 TEST(StreamDecoder, EmptyOrNullChunkDoesNothing)

@@ -255,7 +255,8 @@ TEST(AutomapWalk, ClickingEastWalksThePlayerAndTheMapFollows)
         done, wait_limit_ms, 10);
   };
 
-  frame->socket_handler();
+  // The first pump starts the connection; later pumps finish it without blocking.
+  ASSERT_TRUE(pump_until([&] { return frame->connection_is_up() != 0; }));
   frame->handle_async_control_command("Clicker", 1);
   frame->handle_async_control_command("practice", 0);
   tesk_automap_display* map = frame->panels().automap_window();

@@ -103,7 +103,8 @@ private:
 
 TEST_F(ButtonsEndToEnd, ClicksSendTheirCommandsAndTheServerAnswers)
 {
-  frame_->socket_handler();
+  // The first pump starts the connection; later pumps finish it without blocking.
+  ASSERT_TRUE(pump_until([&] { return frame_->connection_is_up() != 0; }));
   frame_->handle_async_control_command("Clicker", 1);
   frame_->handle_async_control_command("practice", 0);
   ASSERT_TRUE(pump_until([&] {

@@ -58,7 +58,8 @@ TEST(ChatPopupsEndToEnd, ChatInTabsAndPopupsFillRefreshAndClose)
   tesk_channel_window* channels = frame->panels().channel_window();
   tesk_popup_manager& popups = frame->panels().popup_manager();
 
-  frame->socket_handler();
+  // The first pump starts the connection; later pumps finish it without blocking.
+  ASSERT_TRUE(pump_until(frame, [&] { return frame->connection_is_up() != 0; }));
   frame->handle_async_control_command("Wanderer", 1);
   frame->handle_async_control_command("practice", 0);
   ASSERT_TRUE(pump_until(frame, [&] { return popups.count() == 3; })) << "the popups were never defined";

@@ -169,7 +169,8 @@ TEST_F(InputEndToEnd, ConnectWithAPortWhileDisconnected)
     std::string shown = output();
     return shown.find("Connecting to server...") != shown.rfind("Connecting to server...");
   })) << output();
-  EXPECT_EQ(1, frame_->connection_is_up());
+  // The connect finishes on later ticks: the window is never held while it runs.
+  EXPECT_TRUE(pump_until([&] { return frame_->connection_is_up() == 1; }));
 }
 
 }  // namespace

@@ -200,7 +200,8 @@ TEST_F(MenusEndToEnd, AgainstThePracticeServer)
   destroy_frame();
   frame = new tesk_mw("Gloamreach", wxDefaultPosition, wxSize(984, 728));
   frame->Show();
-  frame->socket_handler();
+  // The first pump starts the connection; later pumps finish it without blocking.
+  ASSERT_TRUE(pump_until([&] { return frame->connection_is_up() != 0; }));
   frame->handle_async_control_command("Wanderer", 1);
   frame->handle_async_control_command("practice", 0);
   ASSERT_TRUE(pump_until([&] { return frame->login_state() == 2 && frame->config_update_pending() == 0; }))

@@ -47,8 +47,8 @@ TEST(PracticeLogin, TagsAfterLoginSetTheFrameAndThePanels)
   tesk_mw* frame = new tesk_mw("Gloamreach", wxDefaultPosition, wxSize(984, 728));
   frame->Show();
 
-  // The first pump makes the connection (a blocking connect with its own time limit).
-  frame->socket_handler();
+  // The first pump starts the connection; later pumps finish it without blocking.
+  ASSERT_TRUE(pump_until(frame, [&] { return frame->connection_is_up() != 0; }));
   EXPECT_EQ(frame->login_state(), 0);
   frame->handle_async_control_command("Wanderer", 1);
   frame->handle_async_control_command("practice", 0);

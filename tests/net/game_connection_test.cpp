@@ -136,7 +136,7 @@ TEST_F(GameConnection, ChangedCertificateIsRefusedBeforeAnythingIsSent)
   server.use_certificate(&impostor);
   connection.socket_send_command("my password");
   connection.socket_connect(0);
-  ASSERT_EQ(2u, owner.lost.size());
+  ASSERT_TRUE(pump_until(connection, [&] { return owner.lost.size() == 2u; }));
   EXPECT_NE(std::string::npos, owner.lost[1].find("certificate has changed"));
   EXPECT_NE(std::string::npos, owner.lost[1].find("server_certificates.txt"));
   EXPECT_EQ(1, owner.established);
@@ -153,13 +153,17 @@ TEST_F(GameConnection, RefusedConnectionEndsOnceAndIsNotRetried)
   }
   tesk_game_connection connection(owner);
   configure(connection, port);
-  connection.socket_handler();
-  connection.socket_handler();
+  ASSERT_TRUE(pump_until(connection, [&] { return !owner.lost.empty(); }));
+  for (int tick = 0; tick < 10; tick++)
+    connection.socket_handler();
   ASSERT_EQ(1u, owner.lost.size());
+  EXPECT_FALSE(connection.is_connecting());
   EXPECT_EQ("Unable to connect to server.", owner.lost[0]);
   EXPECT_NE(std::string::npos, owner.shown.find("nothing is listening on that port"));
 }
 
+// A peer that never answers ends the connect at its limit, and no tick on the way
+// holds the window: each returns at once while the connect waits.
 TEST_F(GameConnection, SilentTlsPeerFailsWithinTheConnectLimit)
 {
   tls_test_server server(&certificate);
@@ -167,8 +171,18 @@ TEST_F(GameConnection, SilentTlsPeerFailsWithinTheConnectLimit)
   tesk_game_connection connection(owner);
   configure(connection, server.port());
   int64_t start = tesk_monotonic_useconds();
-  connection.socket_handler();
+  int64_t longest_tick_us = 0;
+  int ticks = 0;
+  while (owner.lost.empty() && tesk_monotonic_useconds() - start < 20000000) {
+    int64_t before = tesk_monotonic_useconds();
+    connection.socket_handler();
+    longest_tick_us = std::max(longest_tick_us, tesk_monotonic_useconds() - before);
+    ticks++;
+    tesk_sleep_ms(20);
+  }
   int64_t waited_ms = (tesk_monotonic_useconds() - start) / 1000;
+  EXPECT_GT(ticks, 10);
+  EXPECT_LT(longest_tick_us, 1000000) << "a tick blocked while connecting";
   ASSERT_EQ(1u, owner.lost.size());
   EXPECT_EQ("Unable to connect to server.", owner.lost[0]);
   EXPECT_LE(waited_ms, tesk_game_connection::connect_time_limit_ms + 1500);
@@ -217,4 +231,93 @@ TEST_F(GameConnection, FloodIsReadInBoundedSlicesWithoutLoss)
   }
   EXPECT_TRUE(owner.received == flood);
   EXPECT_LE(largest_tick, (size_t)(tesk_game_connection::max_read_per_tick + tesk_game_connection::read_chunk_size));
+}
+
+// A port number is never wrapped into another port: 70000 would otherwise reach 4464.
+TEST_F(GameConnection, PortsOutsideTheRangeAreRefusedWithAMessage)
+{
+  tls_test_server server(&certificate);
+  for (int port : {-1, 65536, 70000, server.port() + 65536}) {
+    recording_owner fresh;
+    tesk_game_connection connection(fresh);
+    configure(connection, server.port());
+    connection.socket_connect(port);
+    ASSERT_EQ(1u, fresh.lost.size()) << port;
+    EXPECT_EQ("There is no port " + std::to_string(port) + ": a port is a number from 1 to 65535.",
+              fresh.lost[0]);
+    EXPECT_EQ(0, fresh.established) << port;
+    EXPECT_FALSE(connection.is_connected()) << port;
+  }
+  EXPECT_EQ(0, server.handshakes());
+}
+
+// The server may hand out a new identifier during a session; the next connect in
+// the same run must announce that one, not the one known at start-up.
+TEST_F(GameConnection, ReconnectSendsTheCurrentIdentifier)
+{
+  char identifier[40] = "0123456789abcdef0123456789abcdef";
+  tls_test_server server(&certificate);
+  server.receive(std::string("_Ruvane ").size() + 32 + std::string(" 1.096.03-mac-rc6\n").size());
+  tesk_game_connection connection(owner);
+  connection.configure("localhost", server.port(), (dir.path() + "/server_certificates.txt").c_str());
+  connection.set_client_id(identifier);
+  ASSERT_TRUE(pump_until(connection, [&] { return owner.established == 1 && connection.pending_bytes() == 0; }));
+  connection.socket_disconnect("Disconnecting.");
+  ASSERT_TRUE(server.wait_connections_done(1, 5000));
+
+  snprintf(identifier, sizeof identifier, "%s", "fedcba9876543210fedcba9876543210");
+  connection.socket_connect(0);
+  ASSERT_TRUE(pump_until(connection, [&] { return owner.established == 2 && connection.pending_bytes() == 0; }));
+  connection.socket_disconnect("Disconnecting.");
+  ASSERT_TRUE(server.wait_connections_done(2, 5000));
+  EXPECT_NE(std::string::npos, server.received().find("_Ruvane fedcba9876543210fedcba9876543210 1.096.03"));
+}
+
+// After a certificate an authority verified, a self-signed one for the same server is
+// refused with the changed-certificate message, before anything is sent.
+TEST_F(GameConnection, UnverifiedCertificateAfterAVerifiedOneIsRefused)
+{
+  test_certificate authority("Ruvane Connection Authority", "", nullptr, true);
+  test_certificate signed_leaf("localhost", "DNS:localhost,IP:127.0.0.1", &authority);
+  ASSERT_TRUE(authority.write_pem(dir.path() + "/authority.pem", ""));
+  ASSERT_EQ(1, tesk_ssl_add_trusted_certificates((dir.path() + "/authority.pem").c_str()));
+  tls_test_server server(&signed_leaf);
+  tesk_game_connection connection(owner);
+  configure(connection, server.port());
+  ASSERT_TRUE(pump_until(connection, [&] { return owner.established == 1 && connection.pending_bytes() == 0; }));
+  EXPECT_EQ(std::string::npos, owner.shown.find("trusted on first use"));
+  connection.socket_disconnect("Disconnecting.");
+  ASSERT_TRUE(server.wait_connections_done(1, 5000));
+  size_t first_session = server.received().size();
+
+  test_certificate impostor("localhost", "DNS:localhost,IP:127.0.0.1");
+  server.use_certificate(&impostor);
+  connection.socket_send_command("my password");
+  connection.socket_connect(0);
+  ASSERT_TRUE(pump_until(connection, [&] { return owner.lost.size() == 2u; }));
+  EXPECT_NE(std::string::npos, owner.lost[1].find("certificate has changed"));
+  EXPECT_EQ(1, owner.established);
+  server.wait_connections_done(2, 2000);
+  EXPECT_EQ(first_session, server.received().size());
+}
+
+// A name that cannot be looked up fails with its own message, within the connect
+// limit, without a tick that holds the window.
+TEST_F(GameConnection, UnknownNameFailsWithoutHoldingTheWindow)
+{
+  tesk_game_connection connection(owner);
+  connection.configure("no-such-host.invalid", 3102, (dir.path() + "/server_certificates.txt").c_str());
+  connection.set_client_id(client_id);
+  int64_t start = tesk_monotonic_useconds();
+  int64_t longest_tick_us = 0;
+  while (owner.lost.empty() && tesk_monotonic_useconds() - start < 20000000) {
+    int64_t before = tesk_monotonic_useconds();
+    connection.socket_handler();
+    longest_tick_us = std::max(longest_tick_us, tesk_monotonic_useconds() - before);
+    tesk_sleep_ms(5);
+  }
+  ASSERT_EQ(1u, owner.lost.size());
+  EXPECT_EQ("Unable to look up address for game server.", owner.lost[0]);
+  EXPECT_LE((tesk_monotonic_useconds() - start) / 1000, tesk_game_connection::connect_time_limit_ms + 1500);
+  EXPECT_LT(longest_tick_us, 1000000);
 }

@@ -154,6 +154,33 @@ TEST(ansi_output, reset_leaves_two_screens_of_blank_lines)
   EXPECT_EQ(p.view.last_line(), 1 + 2 * p.view.get_visible_line_count() + 1);
 }
 
+// Two bytes of ESC c must not buy a page of stored lines each time: a reset adds at
+// most as many blank lines as text bytes came since the last one, so a stream of
+// repeated resets stores no more lines than bytes it sent.
+TEST(ansi_output, repeated_resets_store_no_more_lines_than_bytes)
+{
+  const char* rows[] = {"\x1b" "c", "\x1b" "c\n", "x\x1b" "c", "\x1b" "c\x1b[31m\n", "ab\nc\x1b" "c"};
+  for (const char* repeated : rows) {
+    SCOPED_TRACE(repeated);
+    pane p;
+    std::string text = "old\n";
+    for (int i = 0; i < 1000; i++)
+      text += repeated;
+    p.output.display_socket_data(text.data(), (int)text.size());
+    int page = 2 * p.view.get_visible_line_count() + 1;
+    EXPECT_LE(p.view.last_line(), (int)text.size() + page);
+  }
+  // After a page of text a reset clears the view as the first one does.
+  pane p;
+  std::string text = "one\n\x1b" "c";
+  for (int i = 0; i < 50; i++)
+    text += "line\n";
+  text += "\x1b" "c";
+  p.output.display_socket_data(text.data(), (int)text.size());
+  int page = 2 * p.view.get_visible_line_count() + 1;
+  EXPECT_EQ(p.view.last_line(), 1 + page + 50 + page);
+}
+
 struct trigger_host : tesk_ansi_output_host
 {
   tesk_ansi_output* output = nullptr;

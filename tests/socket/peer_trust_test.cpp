@@ -214,3 +214,61 @@ TEST(peer_trust, fingerprint_and_pin_agree_with_the_openssl_tool_against_s_serve
   EXPECT_EQ(read_bytes(socket, 7, io_limit_ms), "enavur\n");
   socket.disconnect_close();
 }
+
+// A man in the middle presents a self-signed certificate; where an authority vouched
+// for host:port before, that must be refused, never trusted on first use.
+TEST(peer_trust, host_once_verified_by_an_authority_refuses_an_unverified_certificate)
+{
+  temp_dir dir;
+  const std::string pin_file = dir.path() + "/pins.txt";
+  test_certificate authority("Ruvane Downgrade Authority", "", nullptr, true);
+  test_certificate signed_leaf("localhost", "DNS:localhost,IP:127.0.0.1", &authority);
+  test_certificate impostor("localhost", "DNS:localhost,IP:127.0.0.1");
+  ASSERT_TRUE(authority.write_pem(dir.path() + "/authority.pem", ""));
+  ASSERT_EQ(tesk_ssl_startup(), 1);
+  ASSERT_EQ(tesk_ssl_add_trusted_certificates((dir.path() + "/authority.pem").c_str()), 1);
+
+  tls_test_server server(&signed_leaf);
+  const std::string authority_line = "localhost:" + std::to_string(server.port()) + " authority\n";
+  sockaddr_in address = loopback_address();
+  tesk_tcp_socket socket;
+  ASSERT_EQ(connect_tls(socket, "localhost", server.port(), pin_file.c_str()), 1);
+  EXPECT_EQ(socket.get_trust_result(), TESK_TRUST_CA_VERIFIED);
+  EXPECT_EQ(dir.read_file("pins.txt"), authority_line);
+  socket.disconnect_close();
+  ASSERT_TRUE(server.wait_connections_done(1, server_done_ms));
+
+  // A second verified connect keeps the file as it is.
+  ASSERT_EQ(socket.blocking_connect(&address, server.port(), connect_limit_ms), 1);
+  EXPECT_EQ(socket.get_trust_result(), TESK_TRUST_CA_VERIFIED);
+  socket.disconnect_close();
+  ASSERT_TRUE(server.wait_connections_done(2, server_done_ms));
+
+  server.use_certificate(&impostor);
+  int result = socket.blocking_connect(&address, server.port(), connect_limit_ms);
+  expect_refused(socket, result, TESK_TRUST_AUTHORITY_LOST);
+  ASSERT_TRUE(server.wait_connections_done(3, server_done_ms));
+  EXPECT_EQ(server.received(), "");
+  EXPECT_EQ(dir.read_file("pins.txt"), authority_line) << "the impostor is not pinned";
+
+  // The same host on another port is unaffected: trust on first use still applies there.
+  tls_test_server other(&impostor);
+  tesk_tcp_socket fresh;
+  ASSERT_EQ(connect_tls(fresh, "localhost", other.port(), pin_file.c_str()), 1);
+  EXPECT_EQ(fresh.get_trust_result(), TESK_TRUST_FIRST_USE);
+  fresh.disconnect_close();
+}
+
+// A self-signed pin is replaced by the authority mark once an authority vouches.
+TEST(peer_trust, authority_mark_reads_back_from_the_pin_file)
+{
+  temp_dir dir;
+  const std::string pin_file = dir.path() + "/pins.txt";
+  tesk_certificate_pins pins;
+  ASSERT_EQ(pins.load(pin_file.c_str()), 1);
+  ASSERT_EQ(pins.add("game.example", 3102, "AUTHORITY"), 1);
+  tesk_certificate_pins again;
+  ASSERT_EQ(again.load(pin_file.c_str()), 1);
+  ASSERT_NE(again.find("game.example", 3102), nullptr);
+  EXPECT_STREQ(again.find("game.example", 3102), TESK_PIN_AUTHORITY);
+}
