@@ -1,12 +1,13 @@
 #include "client/frame/mw_panels.h"
 
 #include "client/audio/audio_object.h"
+#include "client/audio/sound_objects.h"
 #include "client/audio/soundpack.h"
 #include "client/config/rconfig.h"
 #include "client/output/main_output_window.h"
 #include "client/output/textctrl.h"
-#include "client/protocol/login_state.h"
 #include "client/output/ansi_palette.h"
+#include "client/protocol/login_state.h"
 #include "tesk_client_core/debug_log.h"
 
 #include <wx/display.h>
@@ -288,4 +289,10 @@ void tesk_mw_panels::reset()
   group_display_->reset();
   automap_->full_clear();
   button_bars_.disconnected();
+}
+
+void tesk_mw_panels::automap_wall_bump()
+{
+  wall_bumps++;
+  new tesk_audio_wall_bump();   // plays and is freed by the mixer; gone at once while audio is off
 }

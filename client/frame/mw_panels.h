@@ -123,7 +123,7 @@ public:
   tesk_popup_panel& popups() override { return *popups_; }
   tesk_automap_panel& automap() override { return *automap_; }
 
-  int wall_bumps = 0;                 // walk-fail bumps, until the sound objects play them
+  int wall_bumps = 0;                 // walk-fail bumps, each heard as a bump
 
   tesk_status_display* status_display_window() { return status_display_; }
   tesk_status_bar* status_bar_window() { return status_bar_; }
@@ -149,7 +149,7 @@ private:
   // tesk_automap_host
   int automap_login_state() override { return host_.host_login_state(); }
   void automap_send_command(const char* command) override { host_.host_send_command(command); }
-  void automap_wall_bump() override { wall_bumps++; }
+  void automap_wall_bump() override;
   void automap_frame_closed() override { host_.host_set_automap_enable(0); }
 
   wxWindow* frame_;

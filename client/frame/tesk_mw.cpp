@@ -2,6 +2,7 @@
 
 #include "client/audio/audio_object.h"
 #include "client/audio/output/audio_output.h"
+#include "client/audio/sound_objects.h"
 #include "client/audio/soundpack.h"
 #include "client/config/rconfig.h"
 #include "client/frame/focus_transfer.h"
@@ -10,6 +11,7 @@
 #include "client/net/server_address.h"
 #include "client/output/ansi_palette.h"
 #include "client/output/main_output_window.h"
+#include "client/panels/buttons/image_button.h"
 #include "client/protocol/login_state.h"
 #include "client/protocol/sgr_codes.h"
 #include "client/widgets/embedded_window.h"
@@ -39,6 +41,12 @@ void queue_url_for_browser(const char* url)
 {
   if (main_window)
     main_window->open_url(url);
+}
+
+// Every image button's press clicks (the mixer frees the sound; nothing while audio is off).
+void play_button_click()
+{
+  new tesk_audio_noise_tick();
 }
 
 }  // namespace
@@ -90,6 +98,7 @@ tesk_mw::tesk_mw(const wxString& title, const wxPoint& position, const wxSize& s
   apply_text_settings();
   tesk_focus_handoff = transfer_focus_main;
   tesk_url_opener = queue_url_for_browser;
+  tesk_button_click_sound = play_button_click;
   RConfig::set_listener(&config_listener_);
 
   Buffer pin_file(tesk_client_get_config_directory_path());
@@ -128,6 +137,8 @@ tesk_mw::~tesk_mw()
     tesk_focus_handoff = nullptr;
   if (tesk_url_opener == queue_url_for_browser)
     tesk_url_opener = nullptr;
+  if (tesk_button_click_sound == play_button_click)
+    tesk_button_click_sound = nullptr;
   tick_timer_.Stop();
   ping_timer_.Stop();
   save_timer_.Stop();
