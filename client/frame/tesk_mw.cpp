@@ -89,6 +89,7 @@ tesk_mw::tesk_mw(const wxString& title, const wxPoint& position, const wxSize& s
   panels_->attach_main_output(main_output);
   menus_.reset(new tesk_mw_menus(*this));
   menus_->create();
+  menus_->set_popup_menu_handler([this](int id) { panels_->popup_manager().menu_choice(id); });
   menu_checks_.set_observer([this](int item, int checked) {
     menus_->check_changed(item, checked);
     if (item == TESK_MENU_URL_LINKING)
@@ -406,6 +407,7 @@ void tesk_mw::host_send_server_command(const char* line)
 void tesk_mw::process_tagged_data(const char* name, const char* data, int length)
 {
   panels_->process_tagged_data(name, data, length);
+  sync_popups_menu();
 }
 
 void tesk_mw::ring_bell()
@@ -475,6 +477,7 @@ void tesk_mw::connection_lost(const char* message)
   display_write(" menu option.\n\n");
   main_output->refresh_text();
   panels_->reset();
+  sync_popups_menu();
   resize();
   Refresh(false);
 }
@@ -498,4 +501,24 @@ void tesk_mw::history_display() { command_path_.history_display(); }
 void tesk_mw::display_clear_scrollback()
 {
   main_output->clear_scrollback();
+}
+
+void tesk_mw::sync_popups_menu()
+{
+  tesk_popup_manager& popups = panels_->popup_manager();
+  const tesk_popup_menu_model& model = popups.menu();
+  if (model.changes() == popup_menu_changes_)
+    return;
+  popup_menu_changes_ = model.changes();
+  std::vector<tesk_popup_menu_item> items;
+  if (model.popup_items() > 0) {
+    for (const tesk_menu_item& item : model.items()) {
+      std::string label = item.label;
+      for (tesk_popup_manager::popup* p : popups.ordered())
+        if (item.id != 0 && p->menu_id == item.id)
+          label = p->name;   // the server's name, escaped once by the menu bar
+      items.push_back({item.id, label});
+    }
+  }
+  menus_->rebuild_popups_menu(items);
 }

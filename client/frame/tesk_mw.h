@@ -154,6 +154,8 @@ private:
   void discard_erase_event_handler(wxEraseEvent& event);
   void mouse_event_handler(wxMouseEvent& event);
   void show_pending_message();
+  // The Popups menu follows the popups after each tag and disconnect (when their menu model changed).
+  void sync_popups_menu();
   void count_down_shutdown();
   // Starts audio when the settings ask for it.
   void start_audio_at_startup();
@@ -210,6 +212,7 @@ private:
   int force_transfer_focus_ = 0;
   int trigger_ticks_ = 0;                // consecutive ticks with a partial trigger line
   int mw_constructor_finished_ = 0;
+  int popup_menu_changes_ = -1;          // the popup menu model's change count last shown
   int delayed_url_available_ = 0;        // the next tick starts the browser on delayed_url_buffer_
   char delayed_url_buffer_[max_url_length + 1] = "";
 

@@ -115,7 +115,10 @@ int tesk_rebuild_popups_menu(wxMenuBar* bar, const std::vector<tesk_popup_menu_i
       tesk_log(TESK_LOG_DEBUG, "Error in tesk_rebuild_popups_menu(), id %d is not a popup item.\n", item.id);
       continue;
     }
-    menu->Append(item.id, wxString::FromAscii(tesk_menu_label_from_server(item.label.c_str()).c_str()));
+    // Popup names come from the server; the reset item's label is the client's own.
+    const std::string label =
+      item.id == TESK_MENU_POPUP_RESET ? item.label : tesk_menu_label_from_server(item.label.c_str());
+    menu->Append(item.id, wxString::FromAscii(label.c_str()));
     placed++;
   }
   if (!placed) {

@@ -9,8 +9,8 @@
 class wxMenuBar;
 
 // One entry of the Popups menu: an id from 94 to 109 (a popup window) or 111
-// (the reset item), or 0 for a separator. The label is server text: it goes
-// through tesk_menu_label_from_server.
+// (the reset item), or 0 for a separator. A popup's label is server text: it
+// goes through tesk_menu_label_from_server; the reset item's is shown as given.
 struct tesk_popup_menu_item
 {
   int id;
