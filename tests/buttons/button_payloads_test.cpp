@@ -63,8 +63,9 @@ TEST_P(HintTagNumber, SelectsIgnoresOrRefuses)
   const tag_case& c = GetParam();
   int number = -99;
   EXPECT_EQ(tesk_hint_tag_number(c.tag, &number), c.result);
-  if (c.result != TESK_BUTTON_TAG_IGNORE)
+  if (c.result != TESK_BUTTON_TAG_IGNORE) {
     EXPECT_EQ(number, c.number);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

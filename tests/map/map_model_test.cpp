@@ -81,8 +81,9 @@ TEST_F(model_fixture, AreaLetterAGrowsTheSquareAndBShrinksIt)
   for (int i = 0; i < 12 && model.zoom_step(); i++) {
     model.periodic_update();
     steps.push_back(model.zoom_step());
-    if (model.zoom_step())
+    if (model.zoom_step()) {
       EXPECT_EQ(1, model.queued()) << "tick " << i;
+    }
   }
   EXPECT_EQ((std::vector<int>{8, 7, 6, 5, 4, 3, 2, 1, 0}), steps);
   EXPECT_EQ(0, model.queued());

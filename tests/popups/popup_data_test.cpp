@@ -36,8 +36,9 @@ TEST_P(PopupDefinition, ParsesOrRefuses)
   log_capture log;
   tesk_popup_definition d;
   EXPECT_EQ(tesk_parse_popup_definition(c.data.c_str(), &d), c.ok);
-  if (c.logged[0])
+  if (c.logged[0]) {
     EXPECT_TRUE(log.contains(c.logged)) << log.text();
+  }
   if (!c.ok)
     return;
   EXPECT_EQ(d.name, c.popup);
