@@ -63,9 +63,36 @@ void tesk_embedded_window::make_bitmap(int width, int height)
 
 int tesk_embedded_window::animation_callback(int)
 {
-  tesk_log(TESK_LOG_ERROR, 
-                           "Error in tesk_embedded_window::animation_callback(), this handler should never be called.\n");
+  tesk_log(TESK_LOG_ERROR,
+           "Error in tesk_embedded_window::animation_callback(), this handler should never be called.\n");
   return 0;
+}
+
+void tesk_embedded_window::start_flash(int steps, int interval_ms)
+{
+  flash_count = steps;
+  flash_shown = 0;
+  flash_elapsed = 0;
+  flash_interval = interval_ms;
+  start_animation();
+  repaint();
+}
+
+int tesk_embedded_window::advance_flash(int elapsed_ms)
+{
+  if (elapsed_ms < 0)
+    elapsed_ms = 0;
+  flash_elapsed += elapsed_ms;
+  if (flash_elapsed >= flash_interval) {
+    flash_elapsed = elapsed_ms < flash_interval ? flash_elapsed - flash_interval : 0;
+    if (flash_count > 0)
+      flash_count--;
+  }
+  if (flash_count != flash_shown) {
+    flash_shown = flash_count;
+    repaint();
+  }
+  return flash_count > 0;
 }
 
 void tesk_embedded_window::SetSize(int x, int y, int width, int height)

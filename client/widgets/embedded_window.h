@@ -46,6 +46,11 @@ public:
   void discard_erase_event_handler(wxEraseEvent& event);
 
 protected:
+  // Starts a flash of steps border-colour changes, one every interval_ms, and repaints.
+  void start_flash(int steps, int interval_ms);
+  // Moves the flash on by elapsed_ms, repainting when its step changed; 1 while it lasts.
+  int advance_flash(int elapsed_ms);
+
   tesk_bitmap* bitmap;                          // owned, always the window's size
   tesk_embedded_window* animation_next;         // next on the animation list
   int flash_shown;                              // flash_count at the last repaint

@@ -97,12 +97,7 @@ void tesk_automap_display::clear_combat_mode(const char*)
 
 void tesk_automap_display::start_newbie_demo_mode_flashing()
 {
-  flash_shown = 0;
-  flash_count = flash_steps;
-  flash_elapsed = 0;
-  flash_interval = flash_step_ms;
-  start_animation();
-  repaint();
+  start_flash(flash_steps, flash_step_ms);
 }
 
 int tesk_automap_display::animation_callback(int elapsed_ms)

@@ -138,25 +138,10 @@ void tesk_image_button::fire()
 
 void tesk_image_button::start_newbie_demo_mode_flashing()
 {
-  flash_count = flash_steps;
-  flash_shown = 0;
-  flash_elapsed = 0;
-  flash_interval = default_flash_interval;
-  start_animation();
-  repaint();
+  start_flash(flash_steps, default_flash_interval);
 }
 
 int tesk_image_button::animation_callback(int elapsed_ms)
 {
-  flash_elapsed += elapsed_ms;
-  if (flash_elapsed >= flash_interval) {
-    flash_elapsed = elapsed_ms < flash_interval ? flash_elapsed - flash_interval : 0;
-    if (flash_count > 0)
-      flash_count--;
-  }
-  if (flash_count != flash_shown) {
-    flash_shown = flash_count;
-    repaint();
-  }
-  return flash_count > 0;
+  return advance_flash(elapsed_ms);
 }

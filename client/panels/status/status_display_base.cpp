@@ -32,29 +32,12 @@ void tesk_status_display_base::draw_bottom_mode_border(tesk_bitmap& bitmap, int 
 
 void tesk_status_display_base::start_newbie_demo_mode_flashing()
 {
-  flash_count = flash_steps;
-  flash_shown = 0;
-  flash_elapsed = 0;
-  flash_interval = default_flash_interval;
-  start_animation();
-  repaint();
+  start_flash(flash_steps, default_flash_interval);
 }
 
 int tesk_status_display_base::animation_callback(int milliseconds)
 {
-  if (milliseconds < 0)
-    milliseconds = 0;
-  flash_elapsed += milliseconds;
-  if (flash_elapsed >= flash_interval) {
-    flash_elapsed = milliseconds < flash_interval ? flash_elapsed - flash_interval : 0;
-    if (flash_count > 0)
-      flash_count--;
-  }
-  if (flash_count != flash_shown) {
-    flash_shown = flash_count;
-    repaint();
-  }
-  return flash_count > 0;
+  return advance_flash(milliseconds);
 }
 
 void tesk_status_display_base::change_theme()
