@@ -85,14 +85,18 @@ struct ramp
   uint32_t rgb() const { return rgb_of((int)(acc[0] >> 8), (int)(acc[1] >> 8), (int)(acc[2] >> 8)); }
 };
 
-// The opaque text colour for each coverage: the background where there is no ink.
+// One channel of text: coverage l of 255 mixes foreground over background, rounded, so
+// full ink is exactly the foreground and no ink exactly the background.
+int mix(long long l, long long foreground, long long background)
+{
+  return (int)((l * foreground + (255 - l) * background + 127) / 255);
+}
+
+// The opaque text colour for each coverage.
 void make_blend(uint32_t* blend, const tesk_color& f, const tesk_color& b)
 {
-  blend[0] = rgb_of(b);
-  for (long long l = 1; l < 256; l++)
-    blend[l] = rgb_of((int)((l * f.red + (255 - l) * b.red) / 256),
-                      (int)((l * f.green + (255 - l) * b.green) / 256),
-                      (int)((l * f.blue + (255 - l) * b.blue) / 256));
+  for (long long l = 0; l < 256; l++)
+    blend[l] = rgb_of(mix(l, f.red, b.red), mix(l, f.green, b.green), mix(l, f.blue, b.blue));
 }
 
 struct polygon_edge
@@ -388,9 +392,7 @@ void tesk_bitmap::glyph_transparent(const tesk_bitmap& glyph, long long x, long 
         continue;
       uint32_t old = d[dx];
       d[dx] = (old & alpha_mask) |
-              rgb_of((int)((l * f[0] + (255 - l) * channel(old, 16)) / 256),
-                     (int)((l * f[1] + (255 - l) * channel(old, 8)) / 256),
-                     (int)((l * f[2] + (255 - l) * channel(old, 0)) / 256));
+              rgb_of(mix(l, f[0], channel(old, 16)), mix(l, f[1], channel(old, 8)), mix(l, f[2], channel(old, 0)));
     }
   }
 }

@@ -1,8 +1,6 @@
 #include "tesk_wx/font.h"
 
-#include <wx/bitmap.h>
-#include <wx/dcmemory.h>
-#include <wx/image.h>
+#include "tesk_wx/glyph_raster.h"
 
 #include <algorithm>
 #include <climits>
@@ -13,29 +11,17 @@ tesk_font* global_button_small_font = nullptr;
 tesk_font* global_button_large_font = nullptr;
 int global_font_size = default_global_font_size;
 
-namespace {
-
-// True when word is a size as the toolkit's font description writes it: "10", "7.5", "10px".
-bool is_size_word(const wxString& word)
-{
-  wxString number = word;
-  number.EndsWith("px", &number);
-  if (number.empty())
-    return false;
-  double value;
-  return number.ToCDouble(&value);
-}
-
-}  // namespace
-
 tesk_font::tesk_font(int point_size, wxFontFamily family, int style, wxFontWeight weight, bool underlined,
                      const wxString& face_name, wxFontEncoding encoding)
     : wxFont(std::clamp(point_size, min_size, max_size), family, (wxFontStyle)style, weight, underlined,
              face_name, encoding),
+      scaled_for_(0),
       design_size_(std::clamp(point_size, min_size, max_size))
 {
-  for (int i = 0; i < glyph_count; i++)
+  for (int i = 0; i < glyph_count; i++) {
     glyphs_[i] = nullptr;
+    scaled_glyphs_[i] = nullptr;
+  }
   apply_design_size();
   rebuild_font_glyphs();
 }
@@ -44,51 +30,53 @@ tesk_font::~tesk_font()
 {
   for (int i = 0; i < glyph_count; i++)
     delete glyphs_[i];
+  drop_scaled_glyphs();
 }
 
-// The one place where design sizes become toolkit sizes. The panels' fixed strips were laid
-// out where a point is a pixel; the toolkit would scale points by the screen's dpi (a third
-// larger at 96 dpi), so the font asks for an absolute pixel size instead.
 void tesk_font::apply_design_size()
 {
-  wxString description = GetNativeFontInfoDesc();
-  wxString head = description.BeforeLast(' ');
-  wxString last = description.AfterLast(' ');
-  if (!head.empty() && is_size_word(last))
-    description = head;
-  description << ' ' << design_size_ << "px";
-  if (!SetNativeFontInfo(description))
-    wxFont::SetPointSize(design_size_);
+  tesk_set_font_pixel_size(*this, design_size_);
 }
 
 void tesk_font::rebuild_font_glyphs()
 {
-  wxBitmap scratch(16, 16, 24);
-  wxMemoryDC measure(scratch);
-  measure.SetFont(*this);
-  for (int c = first_glyph; c <= last_glyph; c++) {
-    wxString text((wxChar)c);
-    wxCoord w = 0, h = 0;
-    measure.GetTextExtent(text, &w, &h);
-    tesk_bitmap* g = nullptr;
-    if (w > 0 && h > 0) {
-      wxBitmap cell(w, h, 24);
-      {
-        wxMemoryDC dc(cell);
-        dc.SetBackground(*wxBLACK_BRUSH);
-        dc.Clear();
-        dc.SetFont(*this);
-        dc.SetTextForeground(*wxWHITE);
-        dc.SetTextBackground(*wxBLACK);
-        dc.DrawText(text, 0, 0);
-      }
-      g = new (std::nothrow) tesk_bitmap(cell.ConvertToImage());
-    } else {
-      g = new (std::nothrow) tesk_bitmap(0, 0);
-    }
-    delete glyphs_[c];
-    glyphs_[c] = g;
+  drop_scaled_glyphs();
+  render_glyphs(1, glyphs_);
+}
+
+// Cells are always the toolkit's measure, so layout is the same whichever rasteriser
+// draws them; the font engine draws where it can load the font, the toolkit otherwise.
+void tesk_font::render_glyphs(int scale, tesk_bitmap** table)
+{
+  tesk_glyph_cells cells;
+  tesk_measure_glyph_cells(*this, cells);
+#if RUVANE_FONT_ENGINE
+  if (tesk_engine_render_glyphs(*this, design_size_, scale, cells, table))
+    return;
+#endif
+  tesk_toolkit_render_glyphs(*this, design_size_, scale, cells, table);
+}
+
+void tesk_font::drop_scaled_glyphs()
+{
+  for (int i = 0; i < glyph_count; i++) {
+    delete scaled_glyphs_[i];
+    scaled_glyphs_[i] = nullptr;
   }
+  scaled_for_ = 0;
+}
+
+const tesk_bitmap* tesk_font::scaled_glyph(unsigned char c, int scale)
+{
+  scale = std::clamp(scale, 1, max_scale);
+  if (scale == 1)
+    return glyph(c);
+  if (scaled_for_ != scale) {
+    drop_scaled_glyphs();
+    render_glyphs(scale, scaled_glyphs_);
+    scaled_for_ = scale;
+  }
+  return scaled_glyphs_[c & 127];
 }
 
 int tesk_font::GetCharacterSize(int c, int* width, int* height) const

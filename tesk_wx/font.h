@@ -3,7 +3,8 @@
 // text is drawn by copying glyphs and measured by adding their widths.
 //
 // Sizes are design sizes: a size of 10 gives a 10-pixel em whatever the screen's dpi,
-// as the fixed-height strips of the panels were laid out for.
+// as the fixed-height strips of the panels were laid out for. On a high-density screen
+// the same cells are drawn from a second table rendered at scale times the design size.
 
 #include "tesk_wx/bitmap.h"
 
@@ -17,6 +18,7 @@ public:
   static constexpr int last_glyph = 126;      // '~'
   static constexpr int min_size = 1;          // design sizes are clamped to this range
   static constexpr int max_size = 200;
+  static constexpr int max_scale = 4;         // device pixels per layout pixel, at most
 
   tesk_font(int point_size, wxFontFamily family, int style, wxFontWeight weight, bool underlined,
             const wxString& face_name, wxFontEncoding encoding);
@@ -34,11 +36,19 @@ public:
 
   // The glyph of a byte (its low seven bits), or null for control codes and 127.
   const tesk_bitmap* glyph(unsigned char c) const { return glyphs_[c & 127]; }
+  // The same glyph rendered for scale device pixels per layout pixel (clamped to
+  // 1..max_scale): its cell is scale times the cell of glyph(c). The table is rendered
+  // on first use after each rebuild.
+  const tesk_bitmap* scaled_glyph(unsigned char c, int scale);
 
 private:
   void apply_design_size();
+  void render_glyphs(int scale, tesk_bitmap** table);    // the one choice of rasteriser
+  void drop_scaled_glyphs();
 
   tesk_bitmap* glyphs_[glyph_count];
+  tesk_bitmap* scaled_glyphs_[glyph_count];
+  int scaled_for_;                                       // scale of scaled_glyphs_, 0 for none
   int design_size_;
 };
 

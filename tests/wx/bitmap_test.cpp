@@ -558,9 +558,9 @@ TEST(BitmapGlyph, OpaqueBlendUsesBackgroundWithoutInk)
   tesk_bitmap b = with_alpha(3, 1, 5);
   b.DrawTextGlyph(glyph, 0, 0, tesk_color(255, 200, 0), tesk_color(10, 100, 20));
   EXPECT_EQ(tesk_color(10, 100, 20), b.GetColor(0, 0));
-  // (l * fg + (255 - l) * bg) / 256
-  EXPECT_EQ(tesk_color(254, 199, 0), b.GetColor(1, 0));
-  EXPECT_EQ(tesk_color(132, 149, 9), b.GetColor(2, 0));
+  // (l * fg + (255 - l) * bg) / 255, rounded: full ink is exactly the foreground.
+  EXPECT_EQ(tesk_color(255, 200, 0), b.GetColor(1, 0));
+  EXPECT_EQ(tesk_color(133, 150, 10), b.GetColor(2, 0));
   EXPECT_EQ(5, b.GetAlpha(2, 0));
 }
 
@@ -571,8 +571,8 @@ TEST(BitmapGlyph, TransparentBlendKeepsUninkedPixels)
   b.Clear(tesk_color(10, 100, 20));
   b.DrawTextGlyphTransparent(glyph, 0, 0, tesk_color(255, 200, 0));
   EXPECT_EQ(tesk_color(10, 100, 20), b.GetColor(0, 0));
-  EXPECT_EQ(tesk_color(254, 199, 0), b.GetColor(1, 0));
-  EXPECT_EQ(tesk_color(132, 149, 9), b.GetColor(2, 0));
+  EXPECT_EQ(tesk_color(255, 200, 0), b.GetColor(1, 0));
+  EXPECT_EQ(tesk_color(133, 150, 10), b.GetColor(2, 0));
 }
 
 TEST(BitmapGlyph, ClippedAtEveryEdge)
@@ -586,7 +586,7 @@ TEST(BitmapGlyph, ClippedAtEveryEdge)
   for (const auto& c : cases) {
     tesk_bitmap b = blank(4, 3);
     b.DrawTextGlyph(glyph, c.x, c.y, tesk_WHITE, tesk_BLACK);
-    EXPECT_EQ(c.expected, picture(b, {{tesk_color(254, 254, 254), '#'}})) << c.name;
+    EXPECT_EQ(c.expected, picture(b, {{tesk_WHITE, '#'}})) << c.name;
   }
 }
 

@@ -150,8 +150,7 @@ TEST(FontText, InkedPixelsBlendAndBareOnesTakeTheBackground)
   for (int y = 0; y < h; y++)
     for (int x = 0; x < w; x++) {
       int l = glyph.GetColor(x, y).green;
-      int expected = l == 0 ? 0 : l * 255 / 256;
-      ASSERT_EQ(tesk_color(expected, expected, expected), b.GetColor(x, y)) << x << "," << y;
+      ASSERT_EQ(tesk_color(l, l, l), b.GetColor(x, y)) << x << "," << y;
     }
 }
 
@@ -205,7 +204,7 @@ TEST(FontText, TransparentTextLeavesTheBackgroundBetweenStrokes)
         EXPECT_EQ(tesk_GREEN, c);
         kept++;
       } else {
-        EXPECT_EQ(tesk_color(l * 255 / 256, (255 - l) * 255 / 256, 0), c);
+        EXPECT_EQ(tesk_color(l, 255 - l, 0), c);
         inked++;
       }
     }
