@@ -137,19 +137,24 @@ long long span_end(double x)
 
 tesk_bitmap::tesk_bitmap()
 {
-  allocate(default_side, default_side);
+  allocate(default_side, default_side, 1);
 }
 
 tesk_bitmap::tesk_bitmap(int width, int height)
 {
-  allocate(width, height);
+  allocate(width, height, 1);
+}
+
+tesk_bitmap::tesk_bitmap(int width, int height, int scale)
+{
+  allocate(width, height, std::clamp(scale, 1, max_scale));
 }
 
 tesk_bitmap::tesk_bitmap(const wxImage& image)
 {
   if (!image.IsOk())
     return;
-  allocate(image.GetWidth(), image.GetHeight());
+  allocate(image.GetWidth(), image.GetHeight(), 1);
   if (!pixels_)
     return;
   const unsigned char* rgb = image.GetData();
@@ -187,16 +192,17 @@ tesk_bitmap::~tesk_bitmap()
   release();
 }
 
-void tesk_bitmap::allocate(int width, int height)
+void tesk_bitmap::allocate(int width, int height, int scale)
 {
-  if (width <= 0 || height <= 0 || width > max_side || height > max_side ||
-      (long long)width * height > max_pixels)
+  long long device_pixels = (long long)width * scale * height * scale;
+  if (width <= 0 || height <= 0 || width > max_side || height > max_side || device_pixels > max_pixels)
     return;
-  pixels_ = (uint32_t*)calloc((size_t)width * height, sizeof(uint32_t));
+  pixels_ = (uint32_t*)calloc((size_t)device_pixels, sizeof(uint32_t));
   if (!pixels_)
     return;
   width_ = width;
   height_ = height;
+  scale_ = scale;
   InitClearAlpha();
 }
 
@@ -206,24 +212,34 @@ void tesk_bitmap::release()
   pixels_ = nullptr;
   width_ = 0;
   height_ = 0;
+  scale_ = 1;
 }
 
 void tesk_bitmap::copy_from(const tesk_bitmap& other)
 {
   if (!other.pixels_)
     return;
-  size_t bytes = (size_t)other.width_ * other.height_ * sizeof(uint32_t);
+  size_t bytes = (size_t)other.GetDeviceWidth() * other.GetDeviceHeight() * sizeof(uint32_t);
   pixels_ = (uint32_t*)malloc(bytes);
   if (!pixels_)
     return;
   memcpy(pixels_, other.pixels_, bytes);
   width_ = other.width_;
   height_ = other.height_;
+  scale_ = other.scale_;
 }
 
 tesk_color tesk_bitmap::GetColor(int x, int y) const
 {
   if (!pixels_ || x < 0 || y < 0 || x >= width_ || y >= height_)
+    return tesk_color();
+  uint32_t p = row(y * scale_)[x * scale_];
+  return tesk_color(channel(p, 16), channel(p, 8), channel(p, 0));
+}
+
+tesk_color tesk_bitmap::GetDeviceColor(int x, int y) const
+{
+  if (!pixels_ || x < 0 || y < 0 || x >= GetDeviceWidth() || y >= GetDeviceHeight())
     return tesk_color();
   uint32_t p = row(y)[x];
   return tesk_color(channel(p, 16), channel(p, 8), channel(p, 0));
@@ -233,7 +249,7 @@ int tesk_bitmap::GetAlpha(int x, int y) const
 {
   if (!pixels_ || x < 0 || y < 0 || x >= width_ || y >= height_)
     return 0;
-  return channel(row(y)[x], 24);
+  return channel(row(y * scale_)[x * scale_], 24);
 }
 
 void tesk_bitmap::InitClearAlpha()
@@ -242,7 +258,7 @@ void tesk_bitmap::InitClearAlpha()
     access_failed("Error in tesk_bitmap::ClearAlpha(), pixel data failed?\n");
     return;
   }
-  long long count = (long long)width_ * height_;
+  long long count = (long long)GetDeviceWidth() * GetDeviceHeight();
   for (long long i = 0; i < count; i++)
     pixels_[i] |= opaque;
 }
@@ -251,8 +267,11 @@ void tesk_bitmap::put_rgb(long long x, long long y, uint32_t rgb)
 {
   if (!pixels_ || x < 0 || y < 0 || x >= width_ || y >= height_)
     return;
-  uint32_t& p = row((int)y)[x];
-  p = (p & alpha_mask) | rgb;
+  for (int dy = 0; dy < scale_; dy++) {
+    uint32_t* d = row((int)y * scale_ + dy) + x * scale_;
+    for (int dx = 0; dx < scale_; dx++)
+      d[dx] = (d[dx] & alpha_mask) | rgb;
+  }
 }
 
 void tesk_bitmap::DrawPixel(int x, int y, const tesk_color& colour)
@@ -272,7 +291,7 @@ void tesk_bitmap::Clear(const tesk_color& colour)
     return;
   }
   uint32_t value = opaque | rgb_of(colour);
-  long long count = (long long)width_ * height_;
+  long long count = (long long)GetDeviceWidth() * GetDeviceHeight();
   std::fill(pixels_, pixels_ + count, value);
 }
 
@@ -305,9 +324,11 @@ void tesk_bitmap::RenderText(tesk_font* font, const char* text, int x, int y,
   long long pen = x;
   for (const unsigned char* p = (const unsigned char*)text; *p && pen < width_; p++) {
     const tesk_bitmap* g = font->glyph(*p);
+    const tesk_bitmap* drawn = font->scaled_glyph(*p, scale_);
     if (!g)
       continue;
-    glyph_opaque(*g, pen, y, blend);
+    if (drawn)
+      glyph_opaque(*drawn, pen, y, 1, blend);
     pen += g->width_;
   }
 }
@@ -324,9 +345,11 @@ void tesk_bitmap::RenderTextTransparent(tesk_font* font, const char* text, int x
   long long pen = x;
   for (const unsigned char* p = (const unsigned char*)text; *p && pen < width_; p++) {
     const tesk_bitmap* g = font->glyph(*p);
+    const tesk_bitmap* drawn = font->scaled_glyph(*p, scale_);
     if (!g)
       continue;
-    glyph_transparent(*g, pen, y, foreground);
+    if (drawn)
+      glyph_transparent(*drawn, pen, y, 1, foreground);
     pen += g->width_;
   }
 }
@@ -344,7 +367,7 @@ void tesk_bitmap::DrawTextGlyph(const tesk_bitmap& glyph, int x, int y, const te
   }
   uint32_t blend[256];
   make_blend(blend, foreground, background);
-  glyph_opaque(glyph, x, y, blend);
+  glyph_opaque(glyph, x, y, scale_, blend);
 }
 
 void tesk_bitmap::DrawTextGlyphTransparent(const tesk_bitmap& glyph, int x, int y,
@@ -358,36 +381,45 @@ void tesk_bitmap::DrawTextGlyphTransparent(const tesk_bitmap& glyph, int x, int 
     access_failed("Error in tesk_bitmap::DrawTextGlyphTransparent(), pixel data src failed?\n");
     return;
   }
-  glyph_transparent(glyph, x, y, foreground);
+  glyph_transparent(glyph, x, y, scale_, foreground);
 }
 
-void tesk_bitmap::glyph_opaque(const tesk_bitmap& glyph, long long x, long long y, const uint32_t* blend)
+// The glyph's pixels land on device pixels from (x, y) scaled; a zoom above 1 repeats each.
+void tesk_bitmap::glyph_opaque(const tesk_bitmap& glyph, long long x, long long y, int zoom, const uint32_t* blend)
 {
   int x0, x1, y0, y1;
-  if (!glyph.pixels_ || !clip_run(x, glyph.width_, width_, &x0, &x1) ||
-      !clip_run(y, glyph.height_, height_, &y0, &y1))
+  long long left = x * scale_, top = y * scale_;
+  if (!glyph.pixels_ || !clip_run(left, (long long)glyph.width_ * zoom, GetDeviceWidth(), &x0, &x1) ||
+      !clip_run(top, (long long)glyph.height_ * zoom, GetDeviceHeight(), &y0, &y1))
     return;
   for (int dy = y0; dy < y1; dy++) {
     uint32_t* d = row(dy);
-    const uint32_t* s = glyph.row((int)(dy - y)) + (x0 - x);
-    for (int dx = x0; dx < x1; dx++, s++)
-      d[dx] = (d[dx] & alpha_mask) | blend[channel(*s, 8)];
+    const uint32_t* s = glyph.row((int)((dy - top) / zoom));
+    if (zoom == 1) {
+      s += x0 - left;
+      for (int dx = x0; dx < x1; dx++, s++)
+        d[dx] = (d[dx] & alpha_mask) | blend[channel(*s, 8)];
+    } else {
+      for (int dx = x0; dx < x1; dx++)
+        d[dx] = (d[dx] & alpha_mask) | blend[channel(s[(dx - left) / zoom], 8)];
+    }
   }
 }
 
-void tesk_bitmap::glyph_transparent(const tesk_bitmap& glyph, long long x, long long y,
+void tesk_bitmap::glyph_transparent(const tesk_bitmap& glyph, long long x, long long y, int zoom,
                                     const tesk_color& foreground)
 {
   int x0, x1, y0, y1;
-  if (!glyph.pixels_ || !clip_run(x, glyph.width_, width_, &x0, &x1) ||
-      !clip_run(y, glyph.height_, height_, &y0, &y1))
+  long long left = x * scale_, top = y * scale_;
+  if (!glyph.pixels_ || !clip_run(left, (long long)glyph.width_ * zoom, GetDeviceWidth(), &x0, &x1) ||
+      !clip_run(top, (long long)glyph.height_ * zoom, GetDeviceHeight(), &y0, &y1))
     return;
   const long long f[3] = {foreground.red, foreground.green, foreground.blue};
   for (int dy = y0; dy < y1; dy++) {
     uint32_t* d = row(dy);
-    const uint32_t* s = glyph.row((int)(dy - y)) + (x0 - x);
-    for (int dx = x0; dx < x1; dx++, s++) {
-      int l = channel(*s, 8);
+    const uint32_t* s = glyph.row((int)((dy - top) / zoom));
+    for (int dx = x0; dx < x1; dx++) {
+      int l = channel(s[(dx - left) / zoom], 8);
       if (l == 0)
         continue;
       uint32_t old = d[dx];
@@ -412,11 +444,7 @@ void tesk_bitmap::DrawBitmapIgnoreAlpha(const tesk_bitmap& source, int x, int y)
     DrawBitmapIgnoreAlpha(copy, x, y);
     return;
   }
-  int x0, x1, y0, y1;
-  if (!clip_run(x, source.width_, width_, &x0, &x1) || !clip_run(y, source.height_, height_, &y0, &y1))
-    return;
-  for (int dy = y0; dy < y1; dy++)
-    memcpy(row(dy) + x0, source.row(dy - y) + (x0 - x), (size_t)(x1 - x0) * sizeof(uint32_t));
+  blit(source, x, y, 0);
 }
 
 void tesk_bitmap::DrawBitmapUseAlpha(const tesk_bitmap& source, int x, int y)
@@ -434,14 +462,32 @@ void tesk_bitmap::DrawBitmapUseAlpha(const tesk_bitmap& source, int x, int y)
     DrawBitmapUseAlpha(copy, x, y);
     return;
   }
+  blit(source, x, y, 1);
+}
+
+// The source's layout rectangle at layout (x, y), clipped, by device pixels: each one takes
+// the source device pixel at the same place in layout units.
+void tesk_bitmap::blit(const tesk_bitmap& source, int x, int y, int use_alpha)
+{
   int x0, x1, y0, y1;
-  if (!clip_run(x, source.width_, width_, &x0, &x1) || !clip_run(y, source.height_, height_, &y0, &y1))
+  long long left = (long long)x * scale_, top = (long long)y * scale_;
+  if (!clip_run(left, (long long)source.width_ * scale_, GetDeviceWidth(), &x0, &x1) ||
+      !clip_run(top, (long long)source.height_ * scale_, GetDeviceHeight(), &y0, &y1))
     return;
+  int same = source.scale_ == scale_;
   for (int dy = y0; dy < y1; dy++) {
     uint32_t* d = row(dy);
-    const uint32_t* s = source.row(dy - y) + (x0 - x);
-    for (int dx = x0; dx < x1; dx++, s++) {
-      uint32_t p = *s;
+    const uint32_t* s = source.row((int)((dy - top) * source.scale_ / scale_));
+    if (same && !use_alpha) {
+      memcpy(d + x0, s + (x0 - left), (size_t)(x1 - x0) * sizeof(uint32_t));
+      continue;
+    }
+    for (int dx = x0; dx < x1; dx++) {
+      uint32_t p = same ? s[dx - left] : s[(dx - left) * source.scale_ / scale_];
+      if (!use_alpha) {
+        d[dx] = p;
+        continue;
+      }
       int a = channel(p, 24);
       d[dx] = (d[dx] & alpha_mask) |
               rgb_of((channel(p, 16) * a) >> 8, (channel(p, 8) * a) >> 8, (channel(p, 0) * a) >> 8);
@@ -477,11 +523,13 @@ void tesk_bitmap::span_rgb(long long x1, long long x2, long long y, uint32_t rgb
 {
   if (y < 0 || y >= height_ || x2 < 0 || x1 >= width_)
     return;
-  int from = (int)std::max(x1, 0LL);
-  int to = (int)std::min(x2, (long long)width_ - 1);
-  uint32_t* d = row((int)y);
-  for (int x = from; x <= to; x++)
-    d[x] = (d[x] & alpha_mask) | rgb;
+  int from = (int)std::max(x1, 0LL) * scale_;
+  int to = ((int)std::min(x2, (long long)width_ - 1) + 1) * scale_;
+  for (int dy = 0; dy < scale_; dy++) {
+    uint32_t* d = row((int)y * scale_ + dy);
+    for (int x = from; x < to; x++)
+      d[x] = (d[x] & alpha_mask) | rgb;
+  }
 }
 
 void tesk_bitmap::DrawFilledRectangle(int x1, int y1, int x2, int y2, const tesk_color& colour)
@@ -540,10 +588,10 @@ void tesk_bitmap::gradient_rectangle(int x1, int y1, int x2, int y2, const tesk_
       colours.advance(1);
       ramp_row[x - x0] = colours.rgb();
     }
-    for (int y = y0; y <= yl; y++) {
+    for (int y = y0 * scale_; y < (yl + 1) * scale_; y++) {
       uint32_t* d = row(y);
-      for (int x = x0; x <= xl; x++)
-        d[x] = (d[x] & alpha_mask) | ramp_row[x - x0];
+      for (int x = x0 * scale_; x < (xl + 1) * scale_; x++)
+        d[x] = (d[x] & alpha_mask) | ramp_row[x / scale_ - x0];
     }
     free(ramp_row);
     return;

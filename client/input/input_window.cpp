@@ -248,9 +248,8 @@ void tesk_input_window::repaint_dc(tesk_bitmap& bitmap)
       int selected = i >= sel_start && i < sel_end;
       const tesk_color& fg = selected ? field_grey : text_white;
       const tesk_color& bg = selected ? text_white : field_grey;
-      const tesk_bitmap* glyph = global_font->glyph(c == '\t' ? ' ' : c);
-      if (glyph)
-        bitmap.DrawTextGlyph(*glyph, x, y, fg, bg);
+      const char shown_text[2] = {(char)(c == '\t' ? ' ' : c), '\0'};
+      bitmap.RenderText(global_font, shown_text, x, y, fg, bg);
     }
     x += w;
   }

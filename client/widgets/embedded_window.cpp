@@ -5,6 +5,7 @@
 #include <wx/dcclient.h>
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 
 tesk_embedded_window* tesk_embedded_window::animation_list = nullptr;
@@ -40,8 +41,10 @@ tesk_embedded_window::tesk_embedded_window(wxWindow* parent, int id, const wxStr
 {
   // The whole window is painted from the bitmap, so the toolkit must never clear it first.
   SetBackgroundStyle(wxBG_STYLE_PAINT);
-  make_bitmap(clamp_side(size.GetWidth()), clamp_side(size.GetHeight()));
+  make_bitmap(clamp_side(size.GetWidth()), clamp_side(size.GetHeight()), 1);
   Create(parent, id, position, size, style, name);
+  if (device_scale() != 1)
+    make_bitmap(bitmap->GetWidth(), bitmap->GetHeight(), device_scale());
 }
 
 tesk_embedded_window::~tesk_embedded_window()
@@ -53,12 +56,19 @@ tesk_embedded_window::~tesk_embedded_window()
   bitmap = nullptr;
 }
 
-void tesk_embedded_window::make_bitmap(int width, int height)
+void tesk_embedded_window::make_bitmap(int width, int height, int scale)
 {
   delete bitmap;
-  bitmap = new (std::nothrow) tesk_bitmap(width, height);
+  bitmap = new (std::nothrow) tesk_bitmap(width, height, scale);
   if (!bitmap)
     bitmap = new tesk_bitmap(0, 0);
+}
+
+int tesk_embedded_window::device_scale() const
+{
+  if (!GetHandle())
+    return 1;
+  return std::clamp((int)std::lround(GetContentScaleFactor()), 1, tesk_bitmap::max_scale);
 }
 
 int tesk_embedded_window::animation_callback(int)
@@ -99,9 +109,10 @@ void tesk_embedded_window::SetSize(int x, int y, int width, int height)
 {
   width = clamp_side(width);
   height = clamp_side(height);
-  int changed = width != bitmap->GetWidth() || height != bitmap->GetHeight();
+  int scale = device_scale();
+  int changed = width != bitmap->GetWidth() || height != bitmap->GetHeight() || scale != bitmap->GetScale();
   if (changed)
-    make_bitmap(width, height);
+    make_bitmap(width, height, scale);
   // Without the flag the toolkit reads a position of -1 as "leave unchanged".
   wxWindow::SetSize(x, y, width, height, wxSIZE_AUTO | wxSIZE_ALLOW_MINUS_ONE);
   resize(changed);
@@ -111,9 +122,10 @@ void tesk_embedded_window::SetSize(int width, int height)
 {
   width = clamp_side(width);
   height = clamp_side(height);
-  int changed = width != bitmap->GetWidth() || height != bitmap->GetHeight();
+  int scale = device_scale();
+  int changed = width != bitmap->GetWidth() || height != bitmap->GetHeight() || scale != bitmap->GetScale();
   if (changed)
-    make_bitmap(width, height);
+    make_bitmap(width, height, scale);
   wxWindow::SetSize(-1, -1, width, height, wxSIZE_USE_EXISTING);
   resize(changed);
 }
@@ -177,6 +189,11 @@ void tesk_embedded_window::repaint_handler(wxPaintEvent&)
   wxPaintDC dc(this);
   if (!IsShown())
     return;
+  // The window may have moved to a screen of another density.
+  if (bitmap->GetScale() != device_scale()) {
+    make_bitmap(bitmap->GetWidth(), bitmap->GetHeight(), device_scale());
+    resize(1);
+  }
   repaint_dc(*bitmap);
   bitmap->PaintOnto(dc, 0, 0, screen_copy_);
 }
@@ -188,9 +205,10 @@ void tesk_embedded_window::resize_handler(wxSizeEvent&)
   wxSize size = GetSize();
   int width = clamp_side(size.GetWidth());
   int height = clamp_side(size.GetHeight());
-  if (width == bitmap->GetWidth() && height == bitmap->GetHeight())
+  int scale = device_scale();
+  if (width == bitmap->GetWidth() && height == bitmap->GetHeight() && scale == bitmap->GetScale())
     return;
-  make_bitmap(width, height);
+  make_bitmap(width, height, scale);
   resize(1);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Base of every custom-drawn panel and button: a child window that keeps an off-screen
 // bitmap exactly its size, redraws all of it on each paint, and may join the animation
-// list that the frame's 20-ms tick advances.
+// list that the frame's 20-ms tick advances. On a high-density screen the bitmap holds the
+// screen's device pixels (its layout size stays the window's), so text is drawn sharp.
 
 #include "tesk_wx/bitmap.h"
 
@@ -40,6 +41,8 @@ public:
   static void animation_update(int elapsed_ms);
 
   const tesk_bitmap& get_bitmap() const { return *bitmap; }
+  // Device pixels per layout pixel of the screen the window is on (1 until it is shown).
+  int device_scale() const;
 
   void repaint_handler(wxPaintEvent& event);
   void resize_handler(wxSizeEvent& event);
@@ -61,7 +64,7 @@ protected:
   static tesk_embedded_window* animation_list;  // newest first
 
 private:
-  void make_bitmap(int width, int height);
+  void make_bitmap(int width, int height, int scale);
 
   wxBitmap screen_copy_;                        // the toolkit's copy, where painting needs one
 

@@ -73,7 +73,7 @@ void tesk_fkey_button::redraw_bitmaps()
     global_button_small_font->GetTextSize(label_, &unused, &kh);
   if (global_button_large_font)
     global_button_large_font->GetTextSize(description_.line1.text(), &unused, &lh);
-  tesk_bitmap scratch(w, h);
+  tesk_bitmap scratch(w, h, bitmap->GetScale());
   auto draw = [&](int background, int shading, int border, int text) {
     draw_button_background(scratch, tesk_button_theme_colour(background), shading);
     if (border >= 0)

@@ -49,7 +49,7 @@ void tesk_button::redraw_bitmaps()
 {
   const int w = bitmap->GetWidth();
   const int h = bitmap->GetHeight();
-  tesk_bitmap scratch(w, h);
+  tesk_bitmap scratch(w, h, bitmap->GetScale());
   const int toggle = toggle_mode();
 
   int frame = toggle ? theme_toggled_frame : theme_pressed_frame;
