@@ -324,7 +324,7 @@ void tesk_bitmap::RenderText(tesk_font* font, const char* text, int x, int y,
   long long pen = x;
   for (const unsigned char* p = (const unsigned char*)text; *p && pen < width_; p++) {
     const tesk_bitmap* g = font->glyph(*p);
-    const tesk_bitmap* drawn = font->scaled_glyph(*p, scale_);
+    const tesk_bitmap* drawn = scale_ == 1 ? g : font->scaled_glyph(*p, scale_);
     if (!g)
       continue;
     if (drawn)
@@ -345,7 +345,7 @@ void tesk_bitmap::RenderTextTransparent(tesk_font* font, const char* text, int x
   long long pen = x;
   for (const unsigned char* p = (const unsigned char*)text; *p && pen < width_; p++) {
     const tesk_bitmap* g = font->glyph(*p);
-    const tesk_bitmap* drawn = font->scaled_glyph(*p, scale_);
+    const tesk_bitmap* drawn = scale_ == 1 ? g : font->scaled_glyph(*p, scale_);
     if (!g)
       continue;
     if (drawn)

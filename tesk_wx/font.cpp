@@ -6,6 +6,9 @@
 #include <climits>
 #include <new>
 
+// Every scale a bitmap can have needs its glyph table.
+static_assert(tesk_font::max_scale == tesk_bitmap::max_scale, "font and bitmap scales differ");
+
 tesk_font* global_font = nullptr;
 tesk_font* global_button_small_font = nullptr;
 tesk_font* global_button_large_font = nullptr;

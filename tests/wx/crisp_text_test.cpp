@@ -2,6 +2,7 @@
 // design sizes whatever draws the glyphs.
 #include "tesk_video/colors.h"
 #include "tesk_wx/font.h"
+#include "tesk_wx/glyph_raster.h"
 
 #include <gtest/gtest.h>
 
@@ -132,4 +133,51 @@ TEST(CrispText, BoldAndUnderlinedAreDrawn)
   }
   EXPECT_GE(full_rows, 1);
   EXPECT_EQ(0, ink(*normal->glyph(' ')));
+}
+
+TEST(CrispText, EitherRasteriserFillsTheMeasuredCellsAtEveryScale)
+{
+  auto font = pinned(default_global_font_size);
+  tesk_glyph_cells cells;
+  tesk_measure_glyph_cells(*font, cells);
+  struct { const char* name; int (*render)(const wxFont&, int, int, const tesk_glyph_cells&, tesk_bitmap**);
+           int scale; } cases[] = {
+      {"font engine at scale 1", tesk_engine_render_glyphs, 1},
+      {"font engine at scale 2", tesk_engine_render_glyphs, 2},
+      {"toolkit at scale 1", tesk_toolkit_render_glyphs, 1},
+      {"toolkit at scale 2", tesk_toolkit_render_glyphs, 2},
+  };
+  int baseline_row[4] = {};
+  for (int i = 0; i < 4; i++) {
+    const auto& c = cases[i];
+    tesk_bitmap* glyphs[tesk_glyph_cells::count] = {};
+    ASSERT_EQ(1, c.render(*font, default_global_font_size, c.scale, cells, glyphs)) << c.name;
+    for (int ch = 0; ch < tesk_glyph_cells::count; ch++) {
+      if (ch < tesk_font::first_glyph || ch > tesk_font::last_glyph) {
+        EXPECT_EQ(nullptr, glyphs[ch]) << c.name << " " << ch;
+        continue;
+      }
+      ASSERT_NE(nullptr, glyphs[ch]) << c.name << " " << ch;
+      EXPECT_EQ(cells.width[ch] * c.scale, glyphs[ch]->GetWidth()) << c.name << " " << ch;
+      EXPECT_EQ(cells.height[ch] * c.scale, glyphs[ch]->GetHeight()) << c.name << " " << ch;
+    }
+    long long space = 0, m = 0;
+    for (int y = 0; y < glyphs['M']->GetHeight(); y++)
+      for (int x = 0; x < glyphs['M']->GetWidth(); x++) {
+        space += glyphs[' ']->GetColor(x, y).green;
+        m += glyphs['M']->GetColor(x, y).green;
+      }
+    EXPECT_EQ(0, space) << c.name;
+    EXPECT_GT(m, 255LL * 8 * c.scale * c.scale) << c.name;
+    // The lowest inked row of 'M' stands on the baseline.
+    for (int y = 0; y < glyphs['M']->GetHeight(); y++)
+      for (int x = 0; x < glyphs['M']->GetWidth(); x++)
+        if (glyphs['M']->GetColor(x, y).green > 128)
+          baseline_row[i] = y;
+    for (tesk_bitmap* g : glyphs)
+      delete g;
+  }
+  EXPECT_NEAR(baseline_row[2], baseline_row[0], 1) << "engine and toolkit at scale 1";
+  EXPECT_NEAR(baseline_row[3], baseline_row[1], 2) << "engine and toolkit at scale 2";
+  EXPECT_NEAR(2 * baseline_row[0] + 1, baseline_row[1], 2) << "engine at both scales";
 }
