@@ -23,11 +23,11 @@ void tesk_set_font_pixel_size(wxFont& font, int pixels);
 // Measures every printable character of font (already at its design size).
 void tesk_measure_glyph_cells(const wxFont& font, tesk_glyph_cells& cells);
 
-// Renders glyphs[32..126] at scale times the design size into cells scale times the measured
-// ones, replacing what was there (entries may be empty bitmaps for zero-sized cells).
-
-// Through the font engine with the desktop's font settings (hinting, hint style,
-// antialiasing); 0 with the table untouched when the engine cannot load the font.
+// Both rasterisers render glyphs[32..126] at scale times the design size into cells scale
+// times the measured ones, replacing what was there (empty bitmaps for zero-sized cells).
+//
+// Through the font engine with the desktop's font settings (antialiasing, hinting; a font's
+// own hints are used fully); 0 with the table untouched when the engine cannot load the font.
 int tesk_engine_render_glyphs(const wxFont& font, int design_size, int scale, const tesk_glyph_cells& cells,
                               tesk_bitmap** glyphs);
 // Through the toolkit's drawing context; the fallback where there is no font engine.
