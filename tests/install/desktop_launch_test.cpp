@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -19,8 +20,8 @@ constexpr int display_wait_ms = 20000;
 constexpr int connect_wait_ms = 30000;
 constexpr int paint_wait_ms = 20000;
 constexpr int exit_wait_ms = 30000;
-// A window that painted text and panels has far more colours than an empty one.
-constexpr int painted_colours_min = 32;
+// The banner's bold yellow letters give some eighty such pixels once painted.
+constexpr int banner_pixels_min = 20;
 
 // The Exec line of a desktop entry as arguments, without its field codes (%U ...).
 std::vector<std::string> exec_arguments(const std::string& exec)
@@ -60,13 +61,22 @@ private:
   std::string name_;
 };
 
-// How many colours the whole screen shows.
-int screen_colours(const std::string& display, const temp_dir& dir)
+// Pixels of the screen in the practice server's bright yellow (its banner's
+// colour, which nothing of the client's own draws), counted from a histogram.
+int banner_pixels(const std::string& display, const temp_dir& dir)
 {
   const std::string shot = dir.path() + "/screen.png";
   child_process::run({"import", "-display", display, "-window", "root", shot});
-  const std::string count = child_process::run({"convert", shot, "-format", "%k", "info:"});
-  return atoi(count.c_str());
+  std::istringstream histogram(child_process::run({"convert", shot, "-format", "%c", "histogram:info:-"}));
+  std::string line;
+  int pixels = 0;
+  while (std::getline(histogram, line)) {
+    int count = 0, red = 0, green = 0, blue = 0;
+    if (sscanf(line.c_str(), " %d: (%d,%d,%d", &count, &red, &green, &blue) == 4 && red > 200 &&
+        green > 200 && blue < 140)
+      pixels += count;
+  }
+  return pixels;
 }
 
 bool have_program(const std::string& name)
@@ -113,11 +123,11 @@ TEST(DesktopLaunch, InstalledEntryStartsTheClientWhichConnectsPaintsAndQuits)
       << "no connection; the client said: " << client.read_until("", 0);
 
   temp_dir shots;
-  int colours = 0;
+  int yellow = 0;
   EXPECT_TRUE(poll_until([&] { client.read_until("\x01", 200); },
-                         [&] { return (colours = screen_colours(display.name(), shots)) >= painted_colours_min; },
+                         [&] { return (yellow = banner_pixels(display.name(), shots)) >= banner_pixels_min; },
                          paint_wait_ms, 50))
-      << "the screen shows " << colours << " colours";
+      << "the server's banner is not on the screen (" << yellow << " yellow pixels)";
 
   // Typed into the window as a player would; no window manager, so the pointer's window has the keys.
   const std::string on_display = "DISPLAY=" + display.name();
