@@ -44,13 +44,13 @@ struct stop_case
 const stop_case stops[] = {
   {"Logging in", {";sconfig;input_window flash;econfig;", tour_hint}},
   {"Status panels and a fight",
-   {";senemyhp;100 the training dummy;eenemyhp;", ";sconfig;exp_bar flash;econfig;"}},
+   {";senemyhp;100 the training dummy;eenemyhp;", ";sconfig;status_bar flash;econfig;"}},
   {"Your group", {";schdiv;group;echdiv;", "Warden: Stay close", ";tchudiv;"}},
   {"Chat tabs", {";schdiv;say;echdiv;", ";schdiv;tell;echdiv;", "Squire tells you"}},
   {"Popups", {";sconfig;popup_buttons flash;econfig;"}},
   {"Buttons",
-   {";sconfig;direction_buttons flash;econfig;", ";sconfig;hint_buttons flash;econfig;",
-    ";sconfig;fkey_buttons flash;econfig;"}},
+   {";sconfig;direction_buttons enable;econfig;", ";sconfig;fkey_buttons enable;econfig;",
+    ";sconfig;hint_buttons flash;econfig;"}},
   {"The automap", {";smap;", ";sdirs;", ";sconfig;automap flash;econfig;"}},
   {"Sounds", {";ssound;practice/bell;esound;", ";ssound;practice/chime;esound;", buttons_again}},
 };

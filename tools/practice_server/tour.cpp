@@ -39,35 +39,37 @@ const stop_text stops[practice_tour_stop_count] = {
    "press Return; Up and Down bring back what you typed before. Your settings\n"
    "for this character are kept in char_configs/ in ~/.config/Gloamreach.\n"},
   {"Status panels and a fight",
-   "  You are fighting the training dummy. Under the output are your health,\n"
-   "mana and movement bars with a tick every hundred points, the experience bar\n"
-   "(it flashes now) and, while you fight, the enemy's bar with its name: watch\n"
-   "the dummy's fall every second. The status bar at the very bottom shows your\n"
-   "spells, the sky at the game's hour and your ping. Try: kill dummy\n"},
+   "  You are fighting the training dummy. Under the output (it flashes now)\n"
+   "are your health, mana and movement bars with a tick every hundred points,\n"
+   "the experience bar and, while you fight, the enemy's bar with its name:\n"
+   "watch the dummy's fall every second. The status bar below shows your spells,\n"
+   "the sky at the game's hour and your ping. Try: kill dummy\n"},
   {"Your group",
    "  The group display (beside the output, or in its top-right corner) has a\n"
    "row of bars for each member: you, the Warden, and two with half rows (the\n"
    "Squire and the Hound). The fight hurts them too, and they heal after it.\n"
    "Try: gtell Ready!\n"},
   {"Chat tabs",
-   "  Chat goes to the tabbed window above the output: one tab per channel and\n"
-   "\"(all)\" for everything. A tab with news turns red; click it to read. The\n"
-   "Warden and the Squire have just spoken. Try: say hello, then gtell hello\n"},
+   "  Switch on Tabbed Channel Window in the Preferences menu and chat gets a\n"
+   "window of its own above the output: one tab per channel and \"(all)\" for\n"
+   "everything. A tab with news turns red; click it to read. The Warden and the\n"
+   "Squire have just spoken (tour 4 says it again). Try: say hello, gtell hello\n"},
   {"Popups",
    "  The popup buttons (they flash now) open the server's popup\n"
    "windows: score, inventory and who. Ctrl+1, Ctrl+2 and Ctrl+3 do the same, and\n"
    "so does the Popups menu. Open one, then type its name to fill it. Try: score\n"},
   {"Buttons",
-   "  On the right are the compass, lit for the ways out of the room, and the hint\n"
-   "buttons the server labels; along the bottom are the function keys F1 to F4.\n"
-   "They flash now. A click sends what you would type; the last hint button\n"
-   "takes you to the next stop of this tour.\n"},
+   "  The hint buttons on the right (they flash now) carry labels and commands\n"
+   "the server sets; the last one takes you to the next stop of this tour. The\n"
+   "compass, lit for the ways out of the room, and the function keys F1 to F4\n"
+   "along the bottom are switched on now (the Preferences menu switches them\n"
+   "off again). A click sends what you would type.\n"},
   {"The automap",
    "  You took a step east: the automap (it flashes now) slides to the room you\n"
    "reached and shows roads, walls and doors around you. Point at it to see the\n"
-   "exits, click to walk that way. Walk on with n, e, s and w; below the well is\n"
-   "a crypt with a skeleton to fight. Ctrl+M hides the map, Ctrl+[ and Ctrl+]\n"
-   "change its size.\n"},
+   "exits, click to walk that way. Walk on with n, e, s and w; from the North\n"
+   "Gate, north of the yard, steps lead down to a crypt with a skeleton to fight.\n"
+   "Ctrl+M hides the map, Ctrl+[ and Ctrl+] change its size.\n"},
   {"Sounds",
    "  The bell and the chime come from the sound pack the client keeps up to\n"
    "date in ~/.config/Gloamreach/soundpack/; a file of your own in its custom/\n"
@@ -76,11 +78,11 @@ const stop_text stops[practice_tour_stop_count] = {
    "//commands and //help for the client's own commands and keys.\n"},
 };
 
-// "config" tags that make the named panel flash.
-void flash(practice_output& out, const char* target)
+// The "config" tag that has the client do action ("flash", "enable") to a panel.
+void configure(practice_output& out, const char* target, const char* action)
 {
   char payload[64];
-  snprintf(payload, sizeof payload, "%s flash", target);
+  snprintf(payload, sizeof payload, "%s %s", target, action);
   practice_wire_tag(out, "config", payload);
 }
 
@@ -146,25 +148,25 @@ void practice_tour::show_stop(int stop, practice_output& out, practice_status_sh
   if (next_ == 0)
     add_tour_hint(out);
   switch (stop) {
-    case stop_log_in: flash(out, "input_window"); break;
+    case stop_log_in: configure(out, "input_window", "flash"); break;
     case stop_fight:
       show.attack(out);
-      flash(out, "exp_bar");
+      configure(out, "status_bar", "flash");
       break;
     case stop_group: chat(out, "group", 32, "[group] Warden: Stay close, we have your back."); break;
     case stop_chat:
       chat(out, "say", 36, "Warden says 'Welcome to the yard, friend.'");
       chat(out, "tell", 35, "Squire tells you 'Ask me if you are lost.'");
       break;
-    case stop_popups: flash(out, "popup_buttons"); break;
+    case stop_popups: configure(out, "popup_buttons", "flash"); break;
     case stop_buttons:
-      flash(out, "direction_buttons");
-      flash(out, "hint_buttons");
-      flash(out, "fkey_buttons");
+      configure(out, "direction_buttons", "enable");
+      configure(out, "fkey_buttons", "enable");
+      configure(out, "hint_buttons", "flash");
       break;
     case stop_automap:
       walker.handle_command("east", out);
-      flash(out, "automap");
+      configure(out, "automap", "flash");
       break;
     case stop_sounds:
       practice_wire_tag(out, "sound", practice_sound_arrival);
