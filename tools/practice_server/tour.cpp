@@ -39,8 +39,8 @@ const stop_text stops[practice_tour_stop_count] = {
    "press Return; Up and Down bring back what you typed before. Your settings\n"
    "for this character are kept in char_configs/ in ~/.config/Gloamreach.\n"},
   {"Status panels and a fight",
-   "  You are fighting the training dummy. Under the output (it flashes now)\n"
-   "are your health, mana and movement bars with a tick every hundred points,\n"
+   "  You are fighting the training dummy. Under the output are your health,\n"
+   "mana and movement bars (they flash now) with a tick every hundred points,\n"
    "the experience bar and, while you fight, the enemy's bar with its name:\n"
    "watch the dummy's fall every second. The status bar below shows your spells,\n"
    "the sky at the game's hour and your ping. Try: kill dummy\n"},
