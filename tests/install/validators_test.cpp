@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,12 @@ std::vector<std::string> command_for(const validator_case& c, const std::string&
   if (program == "appstreamcli")
     return {program, "validate", "--no-net", "--no-color", path};
   return {"env", "LC_ALL=C.UTF-8", "groff", "-man", "-ww", "-z", path};
+}
+
+// Test names and failure messages show the file, not the record's bytes.
+void PrintTo(const validator_case& c, std::ostream* os)
+{
+  *os << c.file;
 }
 
 class Validator : public ::testing::TestWithParam<validator_case>
