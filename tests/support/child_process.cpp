@@ -83,6 +83,29 @@ void child_process::stop()
   }
 }
 
+int child_process::wait_for_exit(int milliseconds)
+{
+  auto give_up = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  while (pid_ > 0) {
+    int status = 0;
+    pid_t ended = waitpid(pid_, &status, WNOHANG);
+    if (ended == pid_) {
+      pid_ = -1;
+      return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    if (ended < 0 && errno != EINTR)
+      return -1;
+    if (std::chrono::steady_clock::now() >= give_up)
+      return -1;
+    // Reading meanwhile keeps the pipe drained, so the program never blocks on it.
+    if (output_fd_ >= 0)
+      read_until("", 50);
+    else
+      usleep(50 * 1000);
+  }
+  return -1;
+}
+
 std::string child_process::run(const std::vector<std::string>& arguments)
 {
   child_process child(arguments);

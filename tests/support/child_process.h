@@ -21,6 +21,9 @@ public:
   std::string read_until(const std::string& needle, int milliseconds);
   // Sends SIGTERM and waits for the program to end.
   void stop();
+  // Waits up to milliseconds for the program to end by itself: its exit code, or
+  // -1 when it still runs (it is left running) or ended by a signal.
+  int wait_for_exit(int milliseconds);
 
   // Runs a program to its end and returns its output (empty if it could not start).
   static std::string run(const std::vector<std::string>& arguments);

@@ -75,6 +75,7 @@ void practice_game_help(practice_output& out)
                      "  inventory     what you carry\n"
                      "  kill dummy    fight the training dummy\n"
                      "  recall        pray to be taken back to the yard\n"
+                     "  tour          a guided tour of the client's panels\n"
                      "  help          this list\n"
                      "  quit          leave the practice grounds\n");
 }

@@ -229,7 +229,7 @@ void practice_session::log_in()
   practice_wire_text(output_, name_);
   practice_wire_text(output_, "!\n");
   practice_wire_color(output_, 0);
-  practice_wire_text(output_, "Type 'help' for the commands of the practice grounds.\n\n");
+  practice_wire_text(output_, "Type 'help' for the commands of the practice grounds, 'tour' for a guided tour.\n\n");
   practice_game_look(output_, world_, this);
   practice_sound_on_arrival(output_);
   walker_.send_arrival(output_);
@@ -264,6 +264,10 @@ void practice_session::handle_playing(const char* line)
   // A reply starts on a line of its own: the client's echo of the command ends without one.
   if (line[0] != 0)
     practice_wire_text(output_, "\n");
+  if (tour_.command(line, output_, show_, walker_)) {
+    practice_game_prompt(output_);
+    return;
+  }
   if (first_word_is(line, "kill", &rest) && strcasecmp(rest, "dummy") == 0) {
     show_.attack(output_);   // the training dummy's fight drives the status panels
     practice_game_prompt(output_);

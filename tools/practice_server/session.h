@@ -7,6 +7,7 @@
 #include "tools/practice_server/output.h"
 #include "tools/practice_server/walking_world.h"
 #include "tools/practice_server/status_show.h"
+#include "tools/practice_server/tour.h"
 
 class practice_world;
 
@@ -81,4 +82,5 @@ private:
   practice_walker walker_;
   practice_chat_state chat_;
   practice_status_show show_;
+  practice_tour tour_;
 };
