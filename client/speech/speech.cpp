@@ -219,10 +219,8 @@ void tesk_speech::command(const char* words)
   } else if (wordcmp(words, "on")) {
     RConfig::SetSpeechEnable(1);
     failure_told_ = 0;
-    if (connect()) {
+    if (connect())
       told("Speech on.");
-      queue_.add("Speech on.");
-    }
   } else if (wordcmp(words, "off")) {
     stop();
     engine_->close();

@@ -71,12 +71,10 @@ TEST(speech_service, speaks_new_lines_without_colour_codes)
 {
   speaker s(50);
   REQUIRE_SERVICE(s);
-  ASSERT_TRUE(s.spoken_count(1));   // "Speech on."
+  EXPECT_EQ(s.told, std::vector<std::string>{"Speech on."});
   s.speech.output_line("\x1b[1;31mThe orc\x1b[0m hits you.");
-  ASSERT_TRUE(s.spoken_count(2)) << s.service.log();
-  std::vector<std::string> spoken = s.service.spoken();
-  EXPECT_EQ(spoken[0], "Speech on.|0|alpha");
-  EXPECT_EQ(spoken[1], "The orc hits you.|0|alpha");
+  ASSERT_TRUE(s.spoken_count(1)) << s.service.log();
+  EXPECT_EQ(s.service.spoken(), std::vector<std::string>{"The orc hits you.|0|alpha"});
 }
 
 struct flood_row
@@ -100,7 +98,6 @@ TEST(speech_service, queued_and_interrupted_by_table)
     SCOPED_TRACE(row.name);
     speaker s(row.interrupt ? 3000 : 600);
     REQUIRE_SERVICE(s);
-    s.speech.stop();          // not the "Speech on." of the start
     ASSERT_TRUE(s.idle());
     const size_t before = s.service.spoken().size();
     s.speech.output_line("first");
