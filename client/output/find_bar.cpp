@@ -5,6 +5,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/sizer.h>
+#include <wx/settings.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -18,6 +19,9 @@ constexpr int gap = 4;
 tesk_find_bar::tesk_find_bar(wxWindow* parent, tesk_ansi_output& output)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "findBar"), output_(output)
 {
+  // The pane around is black: the bar takes the desktop's own colours to read as a control.
+  SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+  SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT));
   auto* row = new wxBoxSizer(wxHORIZONTAL);
   auto* label = new wxStaticText(this, wxID_ANY, "Find:");
   field_ = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxSize(field_width, -1), wxTE_PROCESS_ENTER,

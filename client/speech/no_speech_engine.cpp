@@ -21,6 +21,11 @@ public:
 
 }  // namespace
 
+int tesk_speech_built_in()
+{
+  return 0;
+}
+
 std::unique_ptr<tesk_speech_engine> tesk_speech_engine_create()
 {
   return std::make_unique<no_speech_engine>();

@@ -33,3 +33,5 @@ public:
 
 // The engine of this build.
 std::unique_ptr<tesk_speech_engine> tesk_speech_engine_create();
+// 1 when this build talks to the speech service; 0 when it was built without speech.
+int tesk_speech_built_in();

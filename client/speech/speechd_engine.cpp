@@ -166,6 +166,11 @@ private:
 
 }  // namespace
 
+int tesk_speech_built_in()
+{
+  return 1;
+}
+
 std::unique_ptr<tesk_speech_engine> tesk_speech_engine_create()
 {
   return std::make_unique<speechd_engine>();

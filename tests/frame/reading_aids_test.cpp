@@ -98,6 +98,8 @@ TEST_F(ReadingAids, SpeechWithoutAServiceSaysSoOnce)
 
 TEST_F(ReadingAids, NewOutputIsSpokenWithoutColourCodesAndCtrlStopsIt)
 {
+  if (!tesk_speech_built_in())
+    GTEST_SKIP() << "built without speech (RUVANE_SPEECH off or no libspeechd-dev)";
   if (!speech_service::installed())
     GTEST_SKIP() << "speech-dispatcher is not installed (scripts/deps test installs it)";
   speech_service service(20);

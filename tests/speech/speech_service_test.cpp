@@ -63,6 +63,8 @@ struct speaker
 };
 
 #define REQUIRE_SERVICE(s)                                                                             \
+  if (!tesk_speech_built_in())                                                                        \
+    GTEST_SKIP() << "built without speech (RUVANE_SPEECH off or no libspeechd-dev)";                   \
   if (!speech_service::installed())                                                                   \
     GTEST_SKIP() << "speech-dispatcher is not installed (scripts/deps test installs it)";               \
   ASSERT_TRUE((s).usable()) << "the private speech service did not start:\n" << (s).service.log()
