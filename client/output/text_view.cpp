@@ -542,38 +542,40 @@ int tesk_text_view::current_match(tesk_text_place* start) const
 
 int tesk_text_view::find_match(int forward, int* line)
 {
-  std::lock_guard<std::mutex> hold(lock_);
-  const int last = lines_.last_line();
-  tesk_text_place from = match_;
-  if (!match_valid_) {
-    // A new search starts from what the player sees: upwards from the old text's last
-    // line on screen, or downwards from its first.
-    int bottom = top_anchored_ ? scroll_line_ + get_visible_line_count() - 1 : scroll_line_;
-    bottom = std::clamp(bottom, 0, std::max(last, 0));
-    int top = top_anchored_ ? scroll_line_ : scroll_line_ - old_text_line_count() + 1;
-    top = std::clamp(top, 0, std::max(last, 0));
-    from.line = forward ? top : bottom;
-    from.offset = forward ? -1 : 0x7FFFFFFF;
-  }
-  tesk_text_place found;
-  if (!search_.find(lines_, from, forward, &found)) {
+  int found_any = 0;
+  {
+    std::lock_guard<std::mutex> hold(lock_);
+    const int last = lines_.last_line();
+    tesk_text_place from = match_;
+    if (!match_valid_) {
+      // A new search starts from what the player sees: upwards from the old text's last
+      // line on screen, or downwards from its first.
+      int bottom = top_anchored_ ? scroll_line_ + get_visible_line_count() - 1 : scroll_line_;
+      bottom = std::clamp(bottom, 0, std::max(last, 0));
+      int top = top_anchored_ ? scroll_line_ : scroll_line_ - old_text_line_count() + 1;
+      top = std::clamp(top, 0, std::max(last, 0));
+      from.line = forward ? top : bottom;
+      from.offset = forward ? -1 : 0x7FFFFFFF;
+    }
+    tesk_text_place found;
     forget_current_match();
-    host_->view_repaint();
-    return 0;
+    if (search_.find(lines_, from, forward, &found)) {
+      found_any = 1;
+      match_ = found;
+      match_valid_ = 1;
+      int remaining = search_.length();
+      for (int l = found.line, offset = found.offset; remaining > 0 && l <= last; l++, offset = 0) {
+        int take = std::min(remaining, lines_.line_length(l) - offset);
+        if (take > 0)
+          match_marks_.push_back({l, offset, offset + take});
+        remaining -= std::max(take, 0);
+      }
+      *line = found.line;
+    }
   }
-  match_ = found;
-  match_valid_ = 1;
-  match_marks_.clear();
-  int remaining = search_.length();
-  for (int l = found.line, offset = found.offset; remaining > 0 && l <= last; l++, offset = 0) {
-    int take = std::min(remaining, lines_.line_length(l) - offset);
-    if (take > 0)
-      match_marks_.push_back({l, offset, offset + take});
-    remaining -= std::max(take, 0);
-  }
-  *line = found.line;
+  // Outside the lock: a host may paint at once.
   host_->view_repaint();
-  return 1;
+  return found_any;
 }
 
 void tesk_text_view::paint(tesk_bitmap& bitmap)
