@@ -111,6 +111,7 @@ void RConfig::forget_all()
   s->records_.clear();
   s->current_ = nullptr;
   s->system_audio_ = 1;
+  s->reset_speech();
   s->listener_ = nullptr;
   s->font_hook_ = nullptr;
   reset_install_values();
@@ -207,6 +208,7 @@ int RConfig::load_system_config_file()
     records_.clear();
     current_ = nullptr;
     system_audio_ = 1;
+    reset_speech();
     reset_install_values();
     curr_config.clear();
   }
@@ -232,6 +234,17 @@ int RConfig::load_xml_system_config(tesk_xml_reader* reader, Buffer& curr_config
       }
     } else if (tesk_xml_tag_is(tag, "system_audio_enable")) {
       reader->read_data(&system_audio_);
+    } else if (tesk_xml_tag_is(tag, "speech_enable")) {
+      reader->read_data(&speech_enable_);
+    } else if (tesk_xml_tag_is(tag, "speech_rate")) {
+      if (reader->read_data(&index))
+        SetSpeechRate(index);
+    } else if (tesk_xml_tag_is(tag, "speech_voice")) {
+      if (reader->read_data(text, sizeof text))
+        SetSpeechVoice(text);
+    } else if (tesk_xml_tag_is(tag, "speech_channels")) {
+      if (reader->read_data(text, sizeof text))
+        SetSpeechChannels(text);
     } else if (tesk_xml_tag_is(tag, "bootloader_version")) {
       reader->read_data(text, sizeof text);
     } else if (tesk_xml_tag_is(tag, "autoupdate_executable1_state") ||
@@ -333,6 +346,10 @@ int RConfig::save_xml_system_config(tesk_xml_writer* writer)
   if (current_ && current_->has_name())
     writer->write_leaf("curr_config", current_->name);
   writer->write_leaf("system_audio_enable", system_audio_);
+  writer->write_leaf("speech_enable", speech_enable_);
+  writer->write_leaf("speech_rate", speech_rate_);
+  writer->write_leaf("speech_voice", speech_voice_);
+  writer->write_leaf("speech_channels", speech_channels_);
   writer->write_leaf("last_voting_time", global_last_voting_time);
   writer->write_leaf("last_voting_reminder_time", global_last_voting_reminder_time);
   writer->write_leaf("voting_reminders", global_voting_reminder_enable);

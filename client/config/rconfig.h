@@ -184,6 +184,20 @@ public:
   static int GetSystemAudio();
   static void SetSystemAudio(int v);
 
+  // Speech, for the whole install: on or off, the rate (-100..100, 0 the service's own),
+  // the voice ("" the service's own) and the chat channels spoken besides the main
+  // output (names separated by spaces). Texts are cut at their capacity.
+  static constexpr int speech_voice_capacity = 64;
+  static constexpr int speech_channels_capacity = 512;
+  static int GetSpeechEnable();
+  static void SetSpeechEnable(int v);
+  static int GetSpeechRate();
+  static void SetSpeechRate(int v);               // clamped to -100..100
+  static const char* GetSpeechVoice();
+  static void SetSpeechVoice(const char* name);   // printable characters only
+  static const char* GetSpeechChannels();
+  static void SetSpeechChannels(const char* names);
+
   // Menu items of button themes, background colours and background styles; 0 for unknown values.
   static int button_theme_menu_item(int theme);
   static int background_color_menu_item(int theme);
@@ -200,6 +214,11 @@ private:
   std::vector<std::unique_ptr<character_config>> records_;
   character_config* current_ = nullptr;
   int system_audio_ = 1;
+  void reset_speech();
+  int speech_enable_ = 0;
+  int speech_rate_ = 0;
+  char speech_voice_[speech_voice_capacity] = "";
+  char speech_channels_[speech_channels_capacity] = "";
   tesk_config_listener* listener_ = nullptr;
   tesk_config_font_hook font_hook_ = nullptr;
 };

@@ -21,7 +21,12 @@ void tesk_mw_command_path::handle_async_control_command(const char* line, int ec
 void tesk_mw_command_path::handle_async_control_command(const char* text, int echo)
 {
   commands_.handle_async_control_command(text, echo, TESK_COMMAND_FROM_PLAYER);
+  // Speech of older text gives way to what the command brings.
+  frame_.reading().player_typed();
 }
+
+void tesk_mw_command_path::speech_command(const char* words) { frame_.reading().speech_command(words); }
+void tesk_mw_command_path::find_command(const char* text, int channel) { frame_.reading().find_command(text, channel); }
 
 void tesk_mw_command_path::enable_local_echo()
 {

@@ -57,6 +57,8 @@ public:
   void process_tagged_data(const char* name, const char* data, int length) override;
   const char* launcher_version() override;
   const char* config_directory() override;
+  void speech_command(const char* words) override;
+  void find_command(const char* text, int channel) override;
 
   // tesk_button_host: clicked buttons send through the same path as typed lines.
   int button_host_logged_in() override;

@@ -118,6 +118,14 @@ tesk_mw::tesk_mw(const wxString& title, const wxPoint& position, const wxSize& s
   ping_timer_.Start(ping_interval_ms);
   save_timer_.Start(save_interval_ms);
   start_audio_at_startup();
+  reading_.attach();
+  Bind(wxEVT_CHAR_HOOK, &tesk_mw::char_hook, this);
+}
+
+void tesk_mw::char_hook(wxKeyEvent& event)
+{
+  if (!reading_.handle_key(event.GetKeyCode(), event.GetModifiers()))
+    event.Skip();
 }
 
 void tesk_mw::start_audio_at_startup()
@@ -162,6 +170,7 @@ void tesk_mw::OnTimer(wxTimerEvent&)
     force_transfer_focus_ = 0;
   }
   socket_handler();
+  reading_.tick();
   tesk_embedded_window::animation_update(tick_ms);
   if (login_state_ == TESK_LOGIN_PLAYING && config_update_pending_)
     menus_->send_config_update_to_server();

@@ -12,6 +12,7 @@
 #include "client/frame/mw_config_listener.h"
 #include "client/frame/mw_menus.h"
 #include "client/frame/mw_panels.h"
+#include "client/frame/mw_reading.h"
 #include "client/frame/mw_view_controls.h"
 #include "client/net/game_connection.h"
 #include "client/protocol/login_state.h"
@@ -113,6 +114,8 @@ public:
   tesk_menu_checks& menu_checks() { return menu_checks_; }
   // The menu bar, the dialogs, the close request and the server's config commands.
   tesk_mw_menus& menus() { return *menus_; }
+  // Speech and the find bars.
+  tesk_mw_reading& reading() { return reading_; }
   // The main output takes the URL hot-linking and compact-mode settings.
   void apply_text_settings();
 
@@ -153,6 +156,7 @@ private:
   void repaint_handler(wxPaintEvent& event);
   void discard_erase_event_handler(wxEraseEvent& event);
   void mouse_event_handler(wxMouseEvent& event);
+  void char_hook(wxKeyEvent& event);             // keys before any window: the reading aids
   void show_pending_message();
   // The Popups menu follows the popups after each tag and disconnect (when their menu model changed).
   void sync_popups_menu();
@@ -202,6 +206,7 @@ private:
   std::unique_ptr<tesk_mw_panels> panels_;
   std::unique_ptr<tesk_mw_menus> menus_;
   tesk_backdrop backdrop_;
+  tesk_mw_reading reading_{*this};
 
   int login_state_ = TESK_LOGIN_NONE;
   int config_update_pending_ = 0;

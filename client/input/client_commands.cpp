@@ -53,6 +53,9 @@ const char* const command_help_lines[] = {
   "\n//clear                  - quick clear of all backscroll",
   "\n//quit                   - quick program exit",
   "\n//disconnect             - quick disconnect",
+  "\n//speech                 - speech: on, off, stop, rate, voice, channel",
+  "\n//find <text>            - find text in the output (Control F)",
+  "\n//cfind <text>           - find text in the channel window",
   "\n",
   "\nCommands Used While Disconnected -----------------------",
   "\nconnect <port>           - connect on a specified port",
@@ -81,6 +84,8 @@ const char* const keyboard_help_lines[] = {
   "\nControl }         - increase input window size",
   "\nControl 1-9       - quick open/close of popup windows",
   "\nControl-Shift 1-9 - quick enable/disable of various features",
+  "\nControl F         - find text in the output (Control-Shift F: channels)",
+  "\nControl           - (alone) stop speaking",
 };
 
 }  // namespace
@@ -117,6 +122,9 @@ const tesk_client_commands::command tesk_client_commands::commands_[] = {
   {"//debugfill", exact, 0, 0, 1, &tesk_client_commands::run_debug_fill},
   {"//icons", exact, 0, 0, 1, &tesk_client_commands::run_icons},
   {"//soundtest", exact, 0, 0, 1, &tesk_client_commands::run_sound_test},
+  {"//speech", 4, 0, 1, 1, &tesk_client_commands::run_speech},
+  {"//find", 4, 0, 1, 1, &tesk_client_commands::run_find},
+  {"//cfind", 4, 0, 1, 1, &tesk_client_commands::run_channel_find},
 };
 
 tesk_client_commands::tesk_client_commands(tesk_command_host& host) : host_(host)
@@ -381,3 +389,7 @@ void tesk_client_commands::handle_debug_filename_command(const char* argument)
   }
   host_.display_write("\n");
 }
+
+void tesk_client_commands::run_speech(const char* rest) { host_.speech_command(rest ? rest : ""); }
+void tesk_client_commands::run_find(const char* rest) { host_.find_command(rest ? rest : "", 0); }
+void tesk_client_commands::run_channel_find(const char* rest) { host_.find_command(rest ? rest : "", 1); }

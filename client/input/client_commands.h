@@ -46,6 +46,15 @@ public:
   // The About text's extra lines.
   virtual const char* launcher_version() = 0;               // "" without one
   virtual const char* config_directory() = 0;
+  // Reading aids: the words after "//speech"; a find bar on text (channel: the channel
+  // window's). Without them the player is told so.
+  virtual void speech_command(const char* words) { (void)words; display_write("\nSpeech is not available here."); }
+  virtual void find_command(const char* text, int channel)
+  {
+    (void)text;
+    (void)channel;
+    display_write("\nFinding text is not available here.");
+  }
 };
 
 class tesk_client_commands
@@ -94,6 +103,9 @@ private:
   void run_command_help(const char* rest);
   void run_keyboard_help(const char* rest);
   void run_version(const char* rest);
+  void run_speech(const char* rest);
+  void run_find(const char* rest);
+  void run_channel_find(const char* rest);
 
   tesk_command_host& host_;
 };

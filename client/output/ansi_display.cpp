@@ -1,5 +1,6 @@
 #include "client/output/ansi_display.h"
 
+#include "client/output/find_bar.h"
 #include "client/widgets/frame_hooks.h"
 #include "tesk_wx/font.h"
 
@@ -128,18 +129,56 @@ int tesk_ansi_display::animation_callback(int elapsed_ms)
 
 void tesk_ansi_display::base_layout()
 {
-  const wxSize client = GetClientSize();
-  const int w = client.GetWidth(), h = client.GetHeight();
-  const int bar = scroll_bar->GetBestSize().GetWidth();
-  scroll_bar->SetSize(std::max(w - bar, 0), 0, std::max(bar, 1), std::max(h, 1));
-  scroll_bar->Show(scrollbar_enabled != 0);
-  const int inset = border ? 2 : 0;
   // Any re-layout jumps back to the newest text.
   if (!output->is_following())
     output->enable_scrolling();
+  place_children();
+}
+
+void tesk_ansi_display::place_children()
+{
+  const wxSize client = GetClientSize();
+  const int w = client.GetWidth(), h = client.GetHeight();
+  const int bar = scroll_bar->GetBestSize().GetWidth();
+  const int inset = border ? 2 : 0;
+  const int find_height = find_bar_shown() ? find_bar_->GetBestSize().GetHeight() : 0;
+  const int text_height = std::max(h - 2 * inset - find_height, 1);
+  scroll_bar->SetSize(std::max(w - bar, 0), 0, std::max(bar, 1), std::max(h - find_height, 1));
+  scroll_bar->Show(scrollbar_enabled != 0);
   const int used = scrollbar_enabled ? bar : 0;
-  text_control->SetSize(inset, inset, std::max(w - 2 * inset - used, 1), std::max(h - 2 * inset, 1));
+  text_control->SetSize(inset, inset, std::max(w - 2 * inset - used, 1), text_height);
+  if (find_bar_shown())
+    find_bar_->SetSize(inset, inset + text_height, std::max(w - 2 * inset, 1), find_height);
   update_scrollbar();
+}
+
+void tesk_ansi_display::open_find_bar(const char* text)
+{
+  if (!find_bar_) {
+    find_bar_ = new tesk_find_bar(this, *output);
+    find_bar_->on_close = [this]() { close_find_bar(); };
+  }
+  find_bar_->Show();
+  place_children();
+  refresh();
+  find_bar_->start(text);
+}
+
+void tesk_ansi_display::close_find_bar()
+{
+  if (!find_bar_shown())
+    return;
+  find_bar_->Hide();
+  output->view().set_search("", 0);
+  place_children();
+  refresh();
+  if (!(tesk_focus_handoff && tesk_focus_handoff(this)))
+    SetFocus();
+}
+
+int tesk_ansi_display::find_bar_shown() const
+{
+  return find_bar_ && find_bar_->IsShown();
 }
 
 void tesk_ansi_display::resize(int)

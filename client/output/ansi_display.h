@@ -14,6 +14,7 @@
 #include <memory>
 
 class tesk_ansi_display;
+class tesk_find_bar;
 
 // The pane's scroll bar; it hands the keyboard focus back like the text window does.
 class tesk_ansi_scrollbar : public wxScrollBar
@@ -85,6 +86,13 @@ public:
   void start_newbie_demo_mode_flashing();
   void generate_debug_fill_data() { output->generate_debug_fill_data(); }
 
+  // The find bar along the pane's bottom, made when first opened; text (may be empty) is
+  // searched for at once. Closing it keeps the view where the player left it.
+  void open_find_bar(const char* text);
+  void close_find_bar();
+  int find_bar_shown() const;
+  tesk_find_bar* find_bar() const { return find_bar_; }
+
   void resize(int size_changed) override;
   void repaint_dc(tesk_bitmap& target) override;
   int animation_callback(int elapsed_ms) override;
@@ -102,6 +110,9 @@ protected:
   void output_following_changed() override;
   int scrollbar_enabled = 1;
   void base_layout();
+  // Sizes the text, the scroll bar and the find bar to the client area.
+  void place_children();
+  tesk_find_bar* find_bar_ = nullptr;
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -234,7 +234,8 @@ void tesk_ansi_output::scroll_amount(int lines)
 {
   const int last = view_.last_line();
   const int visible = view_.get_visible_line_count();
-  const int lower = view_.top_anchored() ? 0 : visible - 1;
+  // While split, the oldest lines are reached above the divider.
+  const int lower = view_.top_anchored() ? 0 : std::min(visible, view_.split_old_line_count()) - 1;
   const int upper = view_.top_anchored() ? last + 1 - visible : last;
   long long position = (long long)scroll_position_ + lines;
   position = std::max(position, (long long)lower);
@@ -244,6 +245,26 @@ void tesk_ansi_output::scroll_amount(int lines)
     enable_scrolling();
   view_.ShowPosition(scroll_position_);
   host_->output_scrollbar_update();
+}
+
+int tesk_ansi_output::find(int forward)
+{
+  int line = 0;
+  if (!view_.find_match(forward, &line))
+    return 0;
+  if (view_.line_on_screen(line)) {
+    host_->output_repaint();
+    return 1;
+  }
+  disable_scrolling();
+  int target;
+  if (view_.top_anchored())
+    target = line - view_.get_visible_line_count() / 2;
+  else
+    target = line + view_.split_old_line_count() / 2;
+  scroll_amount(target - scroll_position_);
+  host_->output_repaint();
+  return 1;
 }
 
 void tesk_ansi_output::scroll_up(int lines)

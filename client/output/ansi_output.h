@@ -62,6 +62,9 @@ public:
   // The scroll bar's thumb was moved to position.
   void scrollbar_moved(int position);
   int is_following() const { return following_; }
+  // Makes the view's next (forward) or previous match current and brings it into sight,
+  // freezing the view when it has to move; 1 when there was a match.
+  int find(int forward);
   int scroll_position() const { return scroll_position_; }
   void set_never_freeze(int on) { never_freeze_ = on; }
 

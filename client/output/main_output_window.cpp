@@ -63,6 +63,8 @@ void tesk_main_window::output_following_changed()
     on_following_changed();
 }
 
-void tesk_main_window::single_line_trigger(Buffer&)
+void tesk_main_window::single_line_trigger(Buffer& line)
 {
+  if (on_line)
+    on_line(line.text());
 }

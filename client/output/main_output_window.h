@@ -42,10 +42,11 @@ public:
   tesk_main_window_settings settings;          // refreshed by the frame before a layout
 
   std::function<void()> on_following_changed;  // set by the frame: the status bar's padlock
+  std::function<void(const char* line)> on_line;   // set by the frame: each complete line
 
   void resize(int force) override;
   // Repaints, then tells the frame (the padlock shows whether the view is frozen).
   void output_following_changed() override;
-  // Receives every complete line of output; client-side triggers act here. Does nothing.
+  // Receives every complete line of output; client-side triggers act here. Passes it to on_line.
   void single_line_trigger(Buffer& line) override;
 };

@@ -9,6 +9,9 @@
 #include <cstring>
 
 const tesk_color selected_background_color(64, 64, 64);
+const tesk_color match_background_color(96, 80, 0);
+const tesk_color current_match_background_color(200, 120, 0);
+const tesk_color split_divider_color(96, 96, 160);
 
 namespace {
 
@@ -133,6 +136,7 @@ void tesk_text_view::Clear()
   lines_.clear();
   scroll_line_ = 0;
   copied_valid_ = 0;
+  forget_current_match();
 }
 
 void tesk_text_view::recalc_line_sizes()
@@ -141,6 +145,7 @@ void tesk_text_view::recalc_line_sizes()
   std::lock_guard<std::mutex> hold(lock_);
   lines_.set_wrap_width(width_);
   lines_.relayout();
+  forget_current_match();
   scroll_line_ = 0;
   if (!scroll_locked_ && !top_anchored_)
     scroll_line_ = lines_.last_line();
@@ -203,9 +208,17 @@ void tesk_text_view::translate_xy_to_line_and_offset(int x, int y, int* line, in
   if (!line_height_ok("translate_xy_to_line_and_offset"))
     return;
   long long h = line_height_;
+  int last = lines_.last_line();
   long long index = top_anchored_ ? std::max(scroll_line_, 0) + floor_div(y, h)
                                   : scroll_line_ + floor_div((long long)y - (height_ - h), h);
-  int last = lines_.last_line();
+  if (split_shown()) {
+    const tesk_split_geometry g = split_geometry();
+    if (y >= g.divider_y)
+      index = std::max((long long)last - g.live_lines + 1 + floor_div((long long)y - g.live_top, h),
+                       (long long)last - g.live_lines + 1);
+    else
+      index = scroll_line_ + floor_div((long long)y - (g.old_bottom - h), h);
+  }
   index = std::clamp(index, 0LL, (long long)last);
   *line = (int)index;
   *offset = lines_.offset_at_x(*line, x);
@@ -472,6 +485,99 @@ int tesk_text_view::animation_callback(int elapsed_ms)
   return flash_count_ > 0 ? 1 : 0;
 }
 
+int tesk_text_view::split_shown() const
+{
+  return split_enabled_ && !top_anchored_ && scroll_locked_ && scroll_line_ < lines_.last_line() &&
+         split_geometry().split;
+}
+
+int tesk_text_view::old_text_line_count() const
+{
+  return split_shown() ? split_old_line_count() : get_visible_line_count();
+}
+
+int tesk_text_view::split_old_line_count() const
+{
+  const tesk_split_geometry g = split_geometry();
+  if (split_enabled_ && !top_anchored_ && g.split)
+    return std::max(g.old_bottom / line_height_, 1);
+  return get_visible_line_count();
+}
+
+int tesk_text_view::line_on_screen(int line) const
+{
+  const int last = lines_.last_line();
+  if (line < 0 || line > last)
+    return 0;
+  if (top_anchored_)
+    return line >= scroll_line_ && line < scroll_line_ + get_visible_line_count();
+  if (split_shown() && line > last - split_geometry().live_lines)
+    return 1;
+  return line <= scroll_line_ && line > scroll_line_ - old_text_line_count();
+}
+
+void tesk_text_view::forget_current_match()
+{
+  match_valid_ = 0;
+  match_marks_.clear();
+}
+
+void tesk_text_view::set_search(const char* pattern, int match_case)
+{
+  {
+    std::lock_guard<std::mutex> hold(lock_);
+    search_.set_pattern(pattern, match_case);
+    forget_current_match();
+  }
+  host_->view_repaint();
+}
+
+int tesk_text_view::current_match(tesk_text_place* start) const
+{
+  if (!match_valid_)
+    return 0;
+  *start = match_;
+  return 1;
+}
+
+int tesk_text_view::find_match(int forward, int* line)
+{
+  int found_any = 0;
+  {
+    std::lock_guard<std::mutex> hold(lock_);
+    const int last = lines_.last_line();
+    tesk_text_place from = match_;
+    if (!match_valid_) {
+      // A new search starts from what the player sees: upwards from the old text's last
+      // line on screen, or downwards from its first.
+      int bottom = top_anchored_ ? scroll_line_ + get_visible_line_count() - 1 : scroll_line_;
+      bottom = std::clamp(bottom, 0, std::max(last, 0));
+      int top = top_anchored_ ? scroll_line_ : scroll_line_ - old_text_line_count() + 1;
+      top = std::clamp(top, 0, std::max(last, 0));
+      from.line = forward ? top : bottom;
+      from.offset = forward ? -1 : 0x7FFFFFFF;
+    }
+    tesk_text_place found;
+    forget_current_match();
+    if (search_.find(lines_, from, forward, &found)) {
+      found_any = 1;
+      match_ = found;
+      match_valid_ = 1;
+      int remaining = search_.length();
+      for (int l = found.line, offset = found.offset; remaining > 0 && l <= last; l++, offset = 0) {
+        int take = std::min(remaining, lines_.line_length(l) - offset);
+        if (take > 0)
+          match_marks_.push_back({l, offset, offset + take});
+        remaining -= std::max(take, 0);
+      }
+      *line = found.line;
+    }
+  }
+  // Outside the lock: a host may paint at once.
+  host_->view_repaint();
+  return found_any;
+}
+
 void tesk_text_view::paint(tesk_bitmap& bitmap)
 {
   bitmap.Clear(background_);
@@ -481,25 +587,65 @@ void tesk_text_view::paint(tesk_bitmap& bitmap)
   const int h = line_height_;
   const int height = bitmap.GetHeight();
   const int last = lines_.last_line();
+  std::vector<tesk_text_mark> marks;
   if (top_anchored_) {
+    int first = std::max(scroll_line_, 0);
+    search_.marks_in(lines_, first, first + height / h + 1, marks);
     int y = 0;
-    for (int line = std::max(scroll_line_, 0); line <= last && y < height; line++, y += h)
-      draw_line(bitmap, line, y);
+    for (int line = first; line <= last && y < height; line++, y += h)
+      draw_line(bitmap, line, y, marks);
     return;
   }
   if (height <= 1)
     return;
-  int y = height - h - 1;
+  int bottom_y = height - h - 1;
+  if (split_shown()) {
+    const tesk_split_geometry g = split_geometry();
+    const int live_first = last - g.live_lines + 1;
+    search_.marks_in(lines_, live_first, last, marks);
+    for (int line = std::max(live_first, 0), y = g.live_top + (std::max(live_first, 0) - live_first) * h;
+         line <= last; line++, y += h)
+      draw_line(bitmap, line, y, marks);
+    bitmap.DrawFilledRectangle(0, g.divider_y, bitmap.GetWidth() - 1, g.divider_y + g.divider_height - 1,
+                               split_divider_color);
+    bottom_y = g.old_bottom - h;
+  }
+  search_.marks_in(lines_, scroll_line_ - bottom_y / h - 1, scroll_line_, marks);
+  int y = bottom_y;
   for (int line = scroll_line_; line >= 0; line--, y -= h) {
     if (line <= last)
-      draw_line(bitmap, line, y);
+      draw_line(bitmap, line, y, marks);
     if (y <= 0)
       break;
   }
 }
 
-void tesk_text_view::draw_line(tesk_bitmap& bitmap, int line, int y)
+int tesk_text_view::x_of(int line, int offset) const
 {
+  int x = 1;
+  long long index = 0;
+  lines_.for_each_piece(line, [&](const char* bytes, int count, uint32_t) {
+    for (int i = 0; i < count && index < offset; i++, index++)
+      x += char_widths_[(unsigned char)bytes[i]];
+  });
+  return x;
+}
+
+void tesk_text_view::draw_marks(tesk_bitmap& bitmap, int line, int y, const std::vector<tesk_text_mark>& marks,
+                                const tesk_color& colour)
+{
+  for (const tesk_text_mark& mark : marks) {
+    if (mark.line != line || mark.to <= mark.from)
+      continue;
+    int x1 = x_of(line, mark.from), x2 = x_of(line, mark.to);
+    bitmap.DrawFilledRectangle(x1, y, x2 - 1, y + line_height_ - 1, colour);
+  }
+}
+
+void tesk_text_view::draw_line(tesk_bitmap& bitmap, int line, int y, const std::vector<tesk_text_mark>& marks)
+{
+  draw_marks(bitmap, line, y, marks, match_background_color);
+  draw_marks(bitmap, line, y, match_marks_, current_match_background_color);
   // Selected bytes of this line: [from, to], both inclusive; none when from > to.
   long long from = 1, to = 0;
   if (selection_active_ && line >= sel_start_line_ && line <= sel_end_line_) {

@@ -5,16 +5,24 @@
 // (tesk_textctrl) only forwards events to it and carries out its requests.
 
 #include "client/output/color_flash.h"
+#include "client/output/split_view.h"
 #include "client/output/text_lines.h"
+#include "client/output/text_search.h"
 #include "tesk_wx/bitmap.h"
 
 #include <mutex>
 #include <string>
+#include <vector>
 
 class tesk_font;
 
 // The background of selected text.
 extern const tesk_color selected_background_color;
+// The backgrounds of found text: every match on screen, and the current one.
+extern const tesk_color match_background_color;
+extern const tesk_color current_match_background_color;
+// The bar between old text and the newest lines of a split view.
+extern const tesk_color split_divider_color;
 
 // What the control asks of the display that owns it.
 class tesk_text_view_owner
@@ -130,6 +138,29 @@ public:
   int frames_left() const { return flash_count_; }
   int autoscroll_speed() const { return autoscroll_speed_; }
 
+  // Finding text. A new pattern (empty: none) marks every match on screen and forgets
+  // the current match.
+  void set_search(const char* pattern, int match_case);
+  const tesk_text_search& search() const { return search_; }
+  // Makes the next (forward) or previous match current: after or before the current one,
+  // or from the old text's last line on screen when there is none. 1 with its first line
+  // in *line; 0 when the text has no match.
+  int find_match(int forward, int* line);
+  // 1 with the current match's first byte in *start; 0 when there is none.
+  int current_match(tesk_text_place* start) const;
+
+  // Split view: while the view is frozen above the newest line, the bottom of the window
+  // shows the newest lines (see split_view.h). On by default.
+  void set_split_enabled(int on) { split_enabled_ = on ? 1 : 0; }
+  int split_shown() const;
+  tesk_split_geometry split_geometry() const { return tesk_split_layout(height_, line_height_); }
+  // Lines of old text on screen: all of them, or those above the divider when split.
+  int old_text_line_count() const;
+  // Lines above the divider whenever the view would split (all lines when it never does).
+  int split_old_line_count() const;
+  // 1 when the line is drawn somewhere in the window.
+  int line_on_screen(int line) const;
+
   // Draws the visible lines into bitmap, which is cleared with the background first.
   void paint(tesk_bitmap& bitmap);
 
@@ -140,7 +171,11 @@ private:
   void normalise_selection();
   void copy_if_changed();
   void start_drag_animation();
-  void draw_line(tesk_bitmap& bitmap, int line, int y);
+  void draw_line(tesk_bitmap& bitmap, int line, int y, const std::vector<tesk_text_mark>& marks);
+  void draw_marks(tesk_bitmap& bitmap, int line, int y, const std::vector<tesk_text_mark>& marks,
+                  const tesk_color& colour);
+  int x_of(int line, int offset) const;
+  void forget_current_match();
   void draw_piece(tesk_bitmap& bitmap, const char* bytes, int count, int* x, int y,
                   const tesk_color& colour, int selected);
   int line_height_ok(const char* where) const;
@@ -176,6 +211,12 @@ private:
   // The range last put on the clipboard, so a drag copies only when it changes.
   int copied_valid_ = 0;
   int copied_[4] = {0, 0, 0, 0};
+
+  tesk_text_search search_;
+  int match_valid_ = 0;
+  tesk_text_place match_;
+  std::vector<tesk_text_mark> match_marks_;     // the current match, line by line
+  int split_enabled_ = 1;
 
   int flash_shown_ = 0;
   int flash_count_ = 0;

@@ -56,3 +56,9 @@ void tesk_channel_display::repaint_dc(tesk_bitmap& target)
   target.DrawLine(0, h - 1, w, h - 1, outer);
   target.DrawLine(w - 1, 0, w - 1, h, outer);
 }
+
+void tesk_channel_display::single_line_trigger(Buffer& line)
+{
+  if (on_line)
+    on_line(line.text());
+}

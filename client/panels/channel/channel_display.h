@@ -5,6 +5,8 @@
 #include "client/output/ansi_display.h"
 #include "client/output/text_budget.h"
 
+#include <functional>
+
 class tesk_channel_button;
 
 class tesk_channel_display : public tesk_ansi_display
@@ -17,6 +19,9 @@ public:
   // Every line gone (the budget too).
   void clear_text();
   void repaint_dc(tesk_bitmap& target) override;
+  // Each complete line of the channel's text, once the channel window set it.
+  void single_line_trigger(Buffer& line) override;
+  std::function<void(const char* line)> on_line;
 
   tesk_channel_button* tab;     // leaves the gap in the frame; not owned
   tesk_text_budget budget;

@@ -107,6 +107,11 @@ void tesk_channel_window::make_widgets(const tesk_channel_entry& e)
     w.display->write(" \nTabbed display for channel '");
     w.display->write(e.name);
     w.display->write("'\n");
+    const std::string name = e.name;
+    w.display->on_line = [this, name](const char* line) {
+      if (on_line)
+        on_line(name.c_str(), line);
+    };
   }
   widgets_[e.id] = w;
 }

@@ -9,6 +9,7 @@
 #include "client/tags/tag_panels.h"
 #include "client/widgets/transparent_window.h"
 
+#include <functional>
 #include <map>
 
 class tesk_font;
@@ -28,6 +29,9 @@ public:
   void display_socket_data(const char* text, int length) override;
   void set_divert_channel(const char* name) override;
   void clear_divert_channel() override;
+
+  // Each complete line of a channel's own display (not the combined tab), with its name.
+  std::function<void(const char* channel, const char* line)> on_line;
 
   void show_handler(int shown) override;
   void resize() override;

@@ -1,0 +1,50 @@
+// Complete lines of each channel reach the window's line hook once, with the channel's
+// name; the combined tab and the tab's own greeting never do.
+#include "client/panels/channel/channel_window.h"
+#include "client/widgets/themes.h"
+#include "tesk_wx/font.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/frame.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(ChannelLines, EachChannelLineReachesTheHookOnceWithItsName)
+{
+  initialize_themes();
+  tesk_create_global_fonts("DejaVu Sans Mono");
+  wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "channel lines", wxDefaultPosition, wxSize(800, 400));
+  {
+    tesk_channel_window window(frame);
+    window.SetSize(0, 0, 780, 200);
+    window.Show(1);
+    std::vector<std::string> heard;
+    window.on_line = [&](const char* channel, const char* line) { heard.push_back(std::string(channel) + "|" + line); };
+
+    window.set_divert_channel("gossip");
+    const char first[] = "\x1b[33mAnn\x1b[0m says hi\nBob wav";
+    window.display_socket_data(first, (int)strlen(first));
+    window.clear_divert_channel();
+    window.set_divert_channel("trade");
+    const char second[] = "A sword for sale\n";
+    window.display_socket_data(second, (int)strlen(second));
+    window.clear_divert_channel();
+    window.set_divert_channel("gossip");
+    const char third[] = "es back\n";
+    window.display_socket_data(third, (int)strlen(third));
+
+    const std::vector<std::string> expected = {"gossip|Ann says hi", "trade|A sword for sale",
+                                               "gossip|Bob waves back"};
+    EXPECT_EQ(heard, expected);
+  }
+  frame->Destroy();
+  wxTheApp->ProcessIdle();
+  tesk_destroy_global_fonts();
+}
+
+}  // namespace
