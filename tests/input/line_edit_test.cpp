@@ -860,8 +860,23 @@ TEST_F(RealKeys, CtrlVAndShiftInsertPasteTheClipboardAsAscii)
   key('v', wxMOD_CONTROL);
   EXPECT_EQ("acafeb", edit().text());
   ASSERT_EQ(1, set_clipboard_data("X"));
+  log_capture log(2);
   key(WXK_INSERT, wxMOD_SHIFT);        // the control's own paste, through the paste event
   EXPECT_EQ("acafeXb", edit().text());
+  EXPECT_TRUE(log.contains("tesk_line_edit::pasteEvent()\n"));
+}
+
+TEST_F(RealKeys, DoubleClickSelectsAWord)
+{
+  keys("say hello now");
+  wxPoint at = field()->PositionToCoords(5);
+  ASSERT_NE(wxDefaultPosition, at);
+  sim_.MouseMove(field()->ClientToScreen(at + wxPoint(2, 4)));
+  settle_a_little();
+  sim_.MouseDblClick();
+  settle_a_little();
+  EXPECT_EQ(4, edit().selection_start());
+  EXPECT_EQ(9, edit().selection_end());
 }
 
 #ifdef __WXGTK__
