@@ -85,17 +85,15 @@ int is_function_key(int code)
   return code >= WXK_F1 && code <= WXK_F12;
 }
 
-// Keys that select text or copy it; refused while input is hidden.
+// Keys the text control would select or copy with (the line's own keys, such as
+// Home, End and Up, never select); refused while input is hidden.
 int selects_or_copies(int code, int modifiers)
 {
-  int control = (modifiers & TESK_KEY_CONTROL) != 0;
-  int shift = (modifiers & TESK_KEY_SHIFT) != 0;
   switch (code) {
   case 'A': case 'X': case WXK_INSERT:
-    return control;
-  case WXK_LEFT: case WXK_RIGHT: case WXK_HOME: case WXK_END: case WXK_UP: case WXK_DOWN:
-  case WXK_PAGEUP: case WXK_PAGEDOWN:
-    return shift;
+    return (modifiers & TESK_KEY_CONTROL) != 0;
+  case WXK_LEFT: case WXK_RIGHT:
+    return (modifiers & TESK_KEY_SHIFT) != 0;
   default:
     return 0;
   }
