@@ -34,9 +34,8 @@ void tesk_mw_appearance::global_font_resync()
   frame_.apply_text_settings();
   if (global_font)
     frame_.main_output->change_font(global_font);
-  // The input line measures and draws with global_font itself.
   if (tesk_input_window* input = frame_.input_window())
-    input->ResetSize();
+    input->change_font(global_font);
   p.channel_window()->change_font(global_font);
   store_font(global_font, global_font_size, RConfig::SetFont);
   p.popup_manager().change_font(global_font);

@@ -3,8 +3,8 @@
 #include "client/config/rconfig.h"
 #include "client/protocol/login_state.h"
 #include "tesk_client_core/debug_log.h"
+#include "tesk_core/ascii_text.h"
 #include "tesk_core/buffer.h"
-#include "tesk_wx/wx_utf8_print.h"
 
 #include <wx/defs.h>
 
@@ -85,14 +85,82 @@ int is_function_key(int code)
   return code >= WXK_F1 && code <= WXK_F12;
 }
 
-int is_word_char(char c)
+// Keys the text control would select or copy with (the line's own keys, such as
+// Home, End and Up, never select); refused while input is hidden.
+int selects_or_copies(int code, int modifiers)
 {
-  return c != ' ' && c != '\t' && c != '\n';
+  switch (code) {
+  case 'A': case 'X': case WXK_INSERT:
+    return (modifiers & TESK_KEY_CONTROL) != 0;
+  case WXK_LEFT: case WXK_RIGHT:
+    return (modifiers & TESK_KEY_SHIFT) != 0;
+  default:
+    return 0;
+  }
+}
+
+// Line breaks and tabs stay; a carriage return (alone or before a line feed)
+// becomes a line break and every other control character is dropped, so neither
+// a paste nor a composed character can send terminal controls to the server.
+std::wstring without_controls(const std::wstring& text)
+{
+  std::wstring clean;
+  for (size_t i = 0; i < text.size(); i++) {
+    wchar_t c = text[i];
+    if (c == L'\r') {
+      clean += L'\n';
+      if (i + 1 < text.size() && text[i + 1] == L'\n')
+        i++;
+    } else if (c == L'\n' || c == L'\t' || (c >= 32 && c != 127 && !(c >= 0x80 && c < 0xA0))) {
+      clean += c;
+    }
+  }
+  return clean;
+}
+
+void append_utf8(std::string& out, unsigned long c)
+{
+  if (c > 0x10FFFF || (c >= 0xD800 && c < 0xE000))
+    c = 0xFFFD;
+  if (c < 0x80) {
+    out += (char)c;
+  } else if (c < 0x800) {
+    out += (char)(0xC0 | (c >> 6));
+    out += (char)(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += (char)(0xE0 | (c >> 12));
+    out += (char)(0x80 | ((c >> 6) & 0x3F));
+    out += (char)(0x80 | (c & 0x3F));
+  } else {
+    out += (char)(0xF0 | (c >> 18));
+    out += (char)(0x80 | ((c >> 12) & 0x3F));
+    out += (char)(0x80 | ((c >> 6) & 0x3F));
+    out += (char)(0x80 | (c & 0x3F));
+  }
+}
+
+std::string to_utf8(const std::wstring& text)
+{
+  std::string out;
+  for (wchar_t c : text)
+    append_utf8(out, (unsigned long)c);
+  return out;
+}
+
+std::wstring from_utf8(const std::string& text)
+{
+  std::wstring out;
+  int code = 0;
+  for (const char* p = utf8_extract_glyph(text.c_str(), &code); p && code != 0;
+       p = utf8_extract_glyph(p, &code))
+    out += (wchar_t)code;
+  return out;
 }
 
 }  // namespace
 
-tesk_line_edit::tesk_line_edit(tesk_line_edit_host& host) : host_(host)
+tesk_line_edit::tesk_line_edit(tesk_line_edit_host& host, tesk_line_text& field)
+    : host_(host), field_(field)
 {
   for (int s = 0; s < history_sets; s++) {
     for (int i = 0; i < history_slots; i++)
@@ -103,14 +171,33 @@ tesk_line_edit::tesk_line_edit(tesk_line_edit_host& host) : host_(host)
   filled_[0][newest_slot] = 1;
 }
 
+std::string tesk_line_edit::text() const
+{
+  return to_utf8(field_.value());
+}
+
+int tesk_line_edit::has_selection() const
+{
+  int from = 0;
+  int to = 0;
+  field_.get_selection(&from, &to);
+  return from != to;
+}
+
 int tesk_line_edit::selection_start() const
 {
-  return has_selection() && anchor_ < cursor_ ? anchor_ : cursor_;
+  int from = 0;
+  int to = 0;
+  field_.get_selection(&from, &to);
+  return from;
 }
 
 int tesk_line_edit::selection_end() const
 {
-  return has_selection() && anchor_ > cursor_ ? anchor_ : cursor_;
+  int from = 0;
+  int to = 0;
+  field_.get_selection(&from, &to);
+  return to;
 }
 
 const char* tesk_line_edit::history_entry(int set, int slot) const
@@ -128,6 +215,8 @@ int tesk_line_edit::key_down(int code, int modifiers)
   int held_code = held_key_;
   int held_command = held_with_command_;
   int command = (modifiers & TESK_KEY_CONTROL) != 0;
+  if (key_hook_ && key_hook_(code, modifiers))
+    return 1;
   key_held_ = 1;
   held_with_command_ = command;
   held_key_ = code;
@@ -137,9 +226,14 @@ int tesk_line_edit::key_down(int code, int modifiers)
   code = main_keyboard_code(code);
   if (whole_line_selected_key(code, modifiers))
     return 1;
+  if (echo_disabled_ && selects_or_copies(code, modifiers))
+    return 1;     // hidden text is neither selected nor copied
   if (command) {
     if (was_held && held_command == 1 && held_code == held_key_ && code != WXK_BACK)
       return 1;
+    // Ctrl and Alt together are AltGr on some systems: a character, not a shortcut.
+    if ((modifiers & TESK_KEY_ALT) && !is_function_key(code))
+      return default_key(code);
     return command_key(code, modifiers);
   }
   return plain_key(code, modifiers);
@@ -170,16 +264,15 @@ int tesk_line_edit::walking_command(int code, int modifiers, int was_held, int h
 
 int tesk_line_edit::whole_line_selected_key(int code, int modifiers)
 {
-  if (text_.empty() || selection_start() != 0 || selection_end() != (int)text_.size())
+  int length = field_.length();
+  if (length == 0 || selection_start() != 0 || selection_end() != length)
     return 0;
   if ((code == WXK_HOME || code == WXK_LEFT) && RConfig::GetCommandPushthrough()) {
-    drop_selection();
-    cursor_ = 0;
+    field_.set_insertion_point(0);
     return 1;
   }
   if (code == WXK_UP && !(modifiers & (TESK_KEY_CONTROL | TESK_KEY_SHIFT))) {
-    drop_selection();
-    cursor_ = (int)text_.size();
+    field_.set_insertion_point(length);
     // The line shown is already the newest entry: step past it.
     history_up();
     history_up();
@@ -265,13 +358,14 @@ int tesk_line_edit::command_key(int code, int modifiers)
       host_.view().zoom_out();
     return 1;
   case WXK_RETURN:
-    insert("\n", 1);
+    // The same line break on every platform, whatever the control does with Enter.
+    field_.write(L"\n");
     return 1;
   case WXK_END:
-    move_cursor((int)text_.size(), 0);
+    field_.set_insertion_point(field_.length());
     return 1;
   case WXK_HOME:
-    move_cursor(0, 0);
+    field_.set_insertion_point(0);
     return 1;
   case WXK_UP:
   case WXK_PAGEUP:
@@ -298,7 +392,7 @@ int tesk_line_edit::command_key(int code, int modifiers)
   }
   if (is_function_key(code) && process_function_key_press(code, modifiers))
     return 1;
-  return default_key(code, modifiers);
+  return default_key(code);
 }
 
 void tesk_line_edit::toggle_shifted_digit(int digit)
@@ -328,10 +422,10 @@ int tesk_line_edit::plain_key(int code, int modifiers)
     progressive_escape();
     return 1;
   case WXK_END:
-    move_cursor((int)text_.size(), 0);
+    field_.set_insertion_point(field_.length());
     return 1;
   case WXK_HOME:
-    move_cursor(0, 0);
+    field_.set_insertion_point(0);
     return 1;
   case WXK_UP:
     history_up();
@@ -345,12 +439,14 @@ int tesk_line_edit::plain_key(int code, int modifiers)
   case WXK_PAGEDOWN:
     host_.view().scroll_down();
     return 1;
+  case WXK_TAB:
+    return 1;     // the focus stays on the command line and no tab is typed
   default:
     break;
   }
   if (is_function_key(code) && process_function_key_press(code, modifiers))
     return 1;
-  return default_key(code, modifiers);
+  return default_key(code);
 }
 
 void tesk_line_edit::progressive_escape()
@@ -389,89 +485,11 @@ int tesk_line_edit::process_function_key_press(int code, int modifiers)
   return 1;
 }
 
-int tesk_line_edit::default_key(int code, int modifiers)
+int tesk_line_edit::default_key(int code)
 {
   if (!is_modifier_key(code) && !host_.view().scrolling_enabled() && !RConfig::GetLockingScrollback())
     host_.handle_async_tty_start();
-  return editing_key(code, modifiers);
-}
-
-// The text control's own keys: movement, deletion, select all, cut and copy.
-int tesk_line_edit::editing_key(int code, int modifiers)
-{
-  int extend = (modifiers & TESK_KEY_SHIFT) != 0;
-  int by_word = (modifiers & TESK_KEY_CONTROL) != 0;
-  int size = (int)text_.size();
-  int to = cursor_;
-  switch (code) {
-  case WXK_LEFT:
-    if (has_selection() && !extend) {
-      move_cursor(selection_start(), 0);
-      return 1;
-    }
-    if (to > 0)
-      to--;
-    while (by_word && to > 0 && !(is_word_char(text_[to]) && !is_word_char(text_[to - 1])))
-      to--;
-    move_cursor(to, extend);
-    return 1;
-  case WXK_RIGHT:
-    if (has_selection() && !extend) {
-      move_cursor(selection_end(), 0);
-      return 1;
-    }
-    if (to < size)
-      to++;
-    while (by_word && to < size && !(is_word_char(text_[to]) && !is_word_char(text_[to - 1])))
-      to++;
-    move_cursor(to, extend);
-    return 1;
-  case WXK_BACK:
-  case WXK_DELETE:
-    if (has_selection()) {
-      delete_selection();
-      return 1;
-    }
-    if (code == WXK_BACK && cursor_ > 0) {
-      text_.erase(cursor_ - 1, 1);
-      cursor_--;
-    } else if (code == WXK_DELETE && cursor_ < size) {
-      text_.erase(cursor_, 1);
-    }
-    return 1;
-  case 'A':
-    if (!by_word)
-      return 0;
-    select_all();
-    return 1;
-  case 'X':
-    if (!by_word)
-      return 0;
-    if (has_selection() && !echo_disabled_) {
-      copy_selection();
-      delete_selection();
-    }
-    return 1;
-  case WXK_INSERT:
-    if (modifiers & TESK_KEY_SHIFT)
-      manual_clipboard_paste();
-    else if (by_word)
-      copy_selection();
-    return 1;
-  case WXK_TAB:
-    return 1;
-  default:
-    return 0;
-  }
-}
-
-void tesk_line_edit::char_typed(int unicode)
-{
-  if (unicode < 32 || unicode == 127)
-    return;
-  Buffer ascii;
-  wx_utf8_buffer_print(wxString(wxUniChar((unsigned)unicode)), ascii);
-  insert(ascii.text(), ascii.length());
+  return 0;
 }
 
 void tesk_line_edit::mouse_wheel(int rotation, int delta)
@@ -490,81 +508,41 @@ void tesk_line_edit::mouse_wheel(int rotation, int delta)
     host_.view().scroll_down(wheel_lines);
 }
 
-// Editing primitives --------------------------------------------------------------
+// Cursor, selection and clipboard ---------------------------------------------------
 
 void tesk_line_edit::set_cursor(int index)
 {
-  move_cursor(index, 0);
+  field_.set_insertion_point(index);
 }
 
 void tesk_line_edit::set_selection(int from, int to)
 {
-  int size = (int)text_.size();
-  from = from < 0 ? 0 : (from > size ? size : from);
-  to = to < 0 ? 0 : (to > size ? size : to);
   if (echo_disabled_) {
-    // Hidden text can be neither selected nor copied.
-    drop_selection();
-    cursor_ = to;
+    field_.set_insertion_point(to);
     return;
   }
-  anchor_ = from;
-  cursor_ = to;
+  field_.select(from, to);
 }
 
-void tesk_line_edit::move_cursor(int index, int extend)
+void tesk_line_edit::drop_selection()
 {
-  int size = (int)text_.size();
-  index = index < 0 ? 0 : (index > size ? size : index);
-  if (extend && !echo_disabled_) {
-    if (anchor_ < 0)
-      anchor_ = cursor_;
-  } else {
-    drop_selection();
-  }
-  cursor_ = index;
-}
-
-void tesk_line_edit::select_all()
-{
-  set_selection(0, (int)text_.size());
+  field_.set_insertion_point(field_.insertion_point());
 }
 
 void tesk_line_edit::copy_selection()
 {
   if (!has_selection() || echo_disabled_)
     return;
-  int start = selection_start();
-  host_.set_clipboard_text(text_.substr(start, selection_end() - start).c_str());
-}
-
-void tesk_line_edit::delete_selection()
-{
-  if (!has_selection())
-    return;
-  int start = selection_start();
-  text_.erase(start, selection_end() - start);
-  cursor_ = start;
-  drop_selection();
-}
-
-void tesk_line_edit::insert(const char* ascii, int length)
-{
-  delete_selection();
-  int room = max_text_length - (int)text_.size();
-  if (length > room)
-    length = room;
-  if (length <= 0)
-    return;
-  text_.insert(cursor_, ascii, length);
-  cursor_ += length;
+  int from = selection_start();
+  std::string utf8 = to_utf8(field_.value().substr(from, selection_end() - from));
+  Buffer ascii;
+  tesk_utf8_to_ascii(utf8.c_str(), ascii);
+  host_.set_clipboard_text(ascii.text());
 }
 
 void tesk_line_edit::clear()
 {
-  text_.clear();
-  cursor_ = 0;
-  drop_selection();
+  field_.clear();
 }
 
 void tesk_line_edit::manual_clipboard_paste()
@@ -573,58 +551,54 @@ void tesk_line_edit::manual_clipboard_paste()
   std::string pasted;
   if (!host_.get_clipboard_text(pasted))
     pasted.clear();
-  // Line breaks stay (a pasted block is sent as several lines); carriage returns
-  // become line breaks and other control bytes are dropped, so a paste cannot
-  // smuggle terminal controls to the server.
-  std::string clean;
-  for (size_t i = 0; i < pasted.size(); i++) {
-    unsigned char c = (unsigned char)pasted[i];
-    if (c == '\r') {
-      clean += '\n';
-      if (i + 1 < pasted.size() && pasted[i + 1] == '\n')
-        i++;
-    } else if (c == '\n' || c == '\t' || (c >= 32 && c < 127)) {
-      clean += (char)c;
-    }
-  }
-  if (clean.empty())
-    delete_selection();
-  else
-    insert(clean.c_str(), (int)clean.size());
+  std::wstring clean = without_controls(from_utf8(pasted));
+  int from = selection_start();
+  int room = max_text_length - (field_.length() - (selection_end() - from));
+  if (room < 0)
+    room = 0;
+  if ((int)clean.size() > room)
+    clean.resize(room);
+  field_.write(clean);
 }
 
 // Colours and echo -----------------------------------------------------------------
 
+// Hidden input stays hidden until the server turns echo back on: a second password
+// prompt after a wrong one must not show what is typed.
 void tesk_line_edit::force_set_color()
 {
-  text_hidden_ = 0;
+  field_.set_hidden(echo_disabled_);
 }
 
 void tesk_line_edit::enable_echo()
 {
-  force_set_color();
   echo_disabled_ = 0;
+  force_set_color();
 }
 
 void tesk_line_edit::disable_echo()
 {
-  text_hidden_ = 1;
   echo_disabled_ = 1;
-  drop_selection();
+  force_set_color();
 }
 
 // Sending and history ------------------------------------------------------------------
 
+// The one place where typed text becomes the ASCII the game takes.
 void tesk_line_edit::handle_line_input()
 {
+  std::string utf8 = to_utf8(without_controls(field_.value()));
+  Buffer ascii;
+  tesk_utf8_to_ascii(utf8.c_str(), ascii);
   Buffer line;
-  line.append(text_.c_str(), (int)text_.size() < max_sent_length ? (int)text_.size() : max_sent_length);
+  line.append(ascii.text(), ascii.length() < max_sent_length ? ascii.length() : max_sent_length);
   if (line.length() > 0)
     history_store(line.text());
   // A hidden password never stays in the field, not even selected for push-through.
   if (host_.login_state() == TESK_LOGIN_PLAYING && RConfig::GetCommandPushthrough() && !echo_disabled_) {
-    text_.assign(line.text(), line.length());
-    select_all();
+    field_.clear();
+    field_.write(from_utf8(line.text()));
+    field_.select(0, field_.length());
   } else {
     clear();
   }
@@ -656,17 +630,24 @@ void tesk_line_edit::history_store(const char* text)
 
 void tesk_line_edit::show_history_slot(int slot)
 {
-  clear();
-  text_ = history_[active_set_][slot];
-  cursor_ = (int)text_.size();
+  field_.clear();
+  field_.write(from_utf8(history_[active_set_][slot]));
+  field_.set_insertion_point(field_.length());
+}
+
+// Slot 1 keeps the line being edited while browsing; hidden text is never kept.
+void tesk_line_edit::keep_edit_line()
+{
+  history_[active_set_][1] = echo_disabled_ ? std::string() : to_utf8(field_.value());
 }
 
 void tesk_line_edit::history_up()
 {
-  int size = (int)text_.size();
-  if (cursor_ != size) {
-    size_t found = cursor_ > 0 ? text_.rfind('\n', cursor_ - 1) : std::string::npos;
-    move_cursor(found == std::string::npos ? 0 : (int)found, 0);
+  if (!cursor_at_end()) {
+    int cursor = field_.insertion_point();
+    std::wstring text = field_.value();
+    size_t found = cursor > 0 ? text.rfind(L'\n', cursor - 1) : std::wstring::npos;
+    field_.set_insertion_point(found == std::wstring::npos ? 0 : (int)found);
     return;
   }
   int p = position_;
@@ -674,17 +655,18 @@ void tesk_line_edit::history_up()
   if (p > history_slots - 2 || !filled[p] || !filled[p + 1])
     return;
   if (p == 1)
-    history_[active_set_][1] = text_;
+    keep_edit_line();
   position_ = p + 1;
   show_history_slot(p + 1);
 }
 
 void tesk_line_edit::history_down()
 {
-  int size = (int)text_.size();
-  if (cursor_ != size) {
-    size_t found = text_.find('\n', cursor_ + 1);
-    move_cursor(found == std::string::npos ? size : (int)found, 0);
+  if (!cursor_at_end()) {
+    int cursor = field_.insertion_point();
+    std::wstring text = field_.value();
+    size_t found = text.find(L'\n', cursor + 1);
+    field_.set_insertion_point(found == std::wstring::npos ? field_.length() : (int)found);
     return;
   }
   int p = position_;
@@ -696,7 +678,7 @@ void tesk_line_edit::history_down()
   if (!filled[p])
     return;
   if (p == 1)
-    history_[active_set_][1] = text_;
+    keep_edit_line();
   position_ = p - 1;
   if (!filled[p - 1])
     return;

@@ -1,15 +1,18 @@
 #pragma once
-// The command line's editing logic: the text and cursor, the key bindings, the
-// three history sets, keypad walking, function-key words, hidden input and paste.
-// Driven by the toolkit's key codes and free of windows, so it runs without an
-// event loop; tesk_input_window feeds it events and draws it.
+// The command line's logic: the key bindings, the three history sets, keypad
+// walking, function-key words, hidden input and paste. It owns no window: it
+// reads and writes the text through a tesk_line_text (the toolkit's text control
+// in the client) and takes the toolkit's key codes; every key it does not use is
+// left to the control, which types, edits and composes characters itself.
 //
-// The text is kept as the 7-bit ASCII the client sends: typed and pasted
-// characters are transliterated as they arrive, so what is shown, stored and
-// sent are the same bytes.
+// The control holds any characters; a line becomes the 7-bit ASCII the game
+// takes only when it is sent, so what is stored in the history and sent are the
+// same bytes.
 
+#include "client/input/line_text.h"
 #include "client/widgets/view_actions.h"
 
+#include <functional>
 #include <string>
 
 // Modifier bits of a key press.
@@ -49,25 +52,28 @@ public:
   static constexpr int history_slots = 100;        // 0 empty, 1 edit line, 2..99 stored
   static constexpr int newest_slot = 2;
   static constexpr int history_listed = 20;        // history_display lists slots 20..2
-  static constexpr int max_text_length = 5999;     // bytes the line can hold while editing
+  static constexpr int max_text_length = 5999;     // characters a paste may fill the line to
   static constexpr int max_sent_length = 4999;     // bytes of a line sent to the frame
   static constexpr int wheel_lines = 3;            // lines scrolled per wheel notch
 
-  explicit tesk_line_edit(tesk_line_edit_host& host);
+  // A key seen before any binding (code, tesk_key_modifier bits); 1 consumes it.
+  using key_hook = std::function<int(int code, int modifiers)>;
+
+  tesk_line_edit(tesk_line_edit_host& host, tesk_line_text& field);
 
   // Events --------------------------------------------------------------------
   // A key press (toolkit key code, tesk_key_modifier bits). 1 when the key was
-  // used; 0 when it is left to character input (printable keys) or to nobody.
+  // used; 0 leaves it to the text control (typing, editing, composing).
   int key_down(int code, int modifiers);
   void key_up();                                   // key_held = 0
-  // A character from the keyboard (after key_down answered 0); control codes are ignored.
-  void char_typed(int unicode);
   // Mouse-wheel rotation over the input line; delta is one notch.
   void mouse_wheel(int rotation, int delta);
-  // Puts the cursor at index (a click); drops the selection.
+  // Puts the cursor at index; drops the selection.
   void set_cursor(int index);
-  // Selects [from, to) (a drag); refused while input is hidden.
+  // Selects [from, to); refused while input is hidden.
   void set_selection(int from, int to);
+  // Installs the one hook that sees keys first (null removes it).
+  void set_key_hook(key_hook hook) { key_hook_ = std::move(hook); }
 
   // Operations the frame and the key table use --------------------------------
   void handle_line_input();                        // sends the current text
@@ -81,20 +87,20 @@ public:
   int process_function_key_press(int code, int modifiers);
   void enable_echo();                              // the server shows typed text again
   void disable_echo();                             // password entry: hidden, never stored
-  void force_set_color();                          // typed text visible (echo state unchanged)
+  void force_set_color();                          // re-applies the look of the echo state
   int local_echo_enabled() const { return echo_disabled_ ? 0 : 1; }
   void clear();                                    // empties the line
 
-  // State, for drawing and tests ---------------------------------------------
-  const std::string& text() const { return text_; }
-  int cursor() const { return cursor_; }
-  int has_selection() const { return anchor_ >= 0 && anchor_ != cursor_; }
+  // State, for the frame and tests ---------------------------------------------
+  std::string text() const;                        // the control's text in UTF-8
+  int cursor() const { return field_.insertion_point(); }
+  int has_selection() const;
   int selection_start() const;                     // == cursor without a selection
   int selection_end() const;
-  int text_hidden() const { return text_hidden_; } // drawn invisible (grey on grey)
+  int text_hidden() const { return echo_disabled_; }
   int active_set() const { return active_set_; }
   int position() const { return position_; }
-  // Slot of a set, or null when the slot was never filled.
+  // Slot of a set in UTF-8 (stored commands are ASCII), or null when never filled.
   const char* history_entry(int set, int slot) const;
 
 private:
@@ -102,23 +108,18 @@ private:
   int whole_line_selected_key(int code, int modifiers);
   int command_key(int code, int modifiers);
   int plain_key(int code, int modifiers);
-  int default_key(int code, int modifiers);
-  int editing_key(int code, int modifiers);
+  int default_key(int code);
   void progressive_escape();
   void toggle_shifted_digit(int digit);
-  void insert(const char* ascii, int length);
-  void delete_selection();
-  void drop_selection() { anchor_ = -1; }
-  void move_cursor(int index, int extend);
-  void select_all();
   void copy_selection();
+  void drop_selection();
+  int cursor_at_end() const { return field_.insertion_point() >= field_.length(); }
   void show_history_slot(int slot);
+  void keep_edit_line();
 
   tesk_line_edit_host& host_;
-  std::string text_;
-  int cursor_ = 0;
-  int anchor_ = -1;                                // other end of the selection, -1 for none
-  int text_hidden_ = 0;
+  tesk_line_text& field_;
+  key_hook key_hook_;
 
   std::string history_[history_sets][history_slots];
   int filled_[history_sets][history_slots];

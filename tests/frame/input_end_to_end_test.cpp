@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/event.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include <cstdlib>
 #include <string>
@@ -51,30 +53,26 @@ protected:
     unsetenv("RUVANE_SERVER");
   }
 
-  // One key as the toolkit delivers it: press, character (when the window lets
-  // the key through), release.
+  // One key as the toolkit delivers it to the text control the player types
+  // into: press, the character the control types when the line leaves the key
+  // to it, release.
   void key(int code, int modifiers = 0, int character = 0)
   {
+    wxTextCtrl* field = input_->control().active();
     wxKeyEvent down(wxEVT_KEY_DOWN);
     down.m_keyCode = code;
     down.m_shiftDown = (modifiers & TESK_KEY_SHIFT) != 0;
     down.m_controlDown = (modifiers & TESK_KEY_CONTROL) != 0;
-    down.SetEventObject(input_);
-    down.SetId(input_->GetId());
-    // A handler that skips the event leaves the key to character input.
-    bool skipped = !input_->GetEventHandler()->ProcessEvent(down) || down.GetSkipped();
-    if (skipped && character) {
-      wxKeyEvent typed(wxEVT_CHAR);
-      typed.m_keyCode = character;
-      typed.m_uniChar = character;
-      typed.m_shiftDown = down.m_shiftDown;
-      typed.SetEventObject(input_);
-      input_->GetEventHandler()->ProcessEvent(typed);
-    }
+    down.SetEventObject(field);
+    down.SetId(field->GetId());
+    // A handler that skips the event leaves the key to the control.
+    bool skipped = !field->GetEventHandler()->ProcessEvent(down) || down.GetSkipped();
+    if (skipped && character)
+      field->WriteText(wxString(wxUniChar((unsigned)character)));
     wxKeyEvent up(wxEVT_KEY_UP);
     up.m_keyCode = code;
-    up.SetEventObject(input_);
-    input_->GetEventHandler()->ProcessEvent(up);
+    up.SetEventObject(field);
+    field->GetEventHandler()->ProcessEvent(up);
   }
 
   void type_line(const std::string& text)
@@ -171,6 +169,47 @@ TEST_F(InputEndToEnd, ConnectWithAPortWhileDisconnected)
   })) << output();
   // The connect finishes on later ticks: the window is never held while it runs.
   EXPECT_TRUE(pump_until([&] { return frame_->connection_is_up() == 1; }));
+}
+
+// The same through the X server's test extension: real keys reach the focused
+// control, the toolkit types them, and Enter reaches the command line first.
+TEST_F(InputEndToEnd, RealKeysLogInHiddenAndSendTypedText)
+{
+  wxUIActionSimulator sim;
+  auto settle = [&](const std::function<bool()>& done) {
+    return poll_until(
+        [&] {
+          wxTheApp->Yield(true);
+          frame_->socket_handler();
+        },
+        done, 10000, 5);
+  };
+  auto type = [&](const char* text) {
+    sim.Text(text);
+    sim.Char(WXK_RETURN);
+  };
+  frame_->Raise();
+  input_->SetFocus();
+  ASSERT_TRUE(settle([&] { return wxWindow::FindFocus() == input_->control().active(); }));
+  ASSERT_TRUE(settle([&] { return output().find("name are you known") != std::string::npos; })) << output();
+  type("Alice");
+  ASSERT_TRUE(settle([&] { return output().find("Password: ") != std::string::npos; })) << output();
+  ASSERT_TRUE(settle([&] { return wxWindow::FindFocus() == input_->control().hidden_control(); }));
+  sim.Text("Secret1");
+  ASSERT_TRUE(settle([&] { return input_->line_edit().text() == "Secret1"; }));
+  EXPECT_EQ("", input_->control().visible_control()->GetValue());
+  sim.Char(WXK_RETURN);
+  ASSERT_TRUE(settle([&] { return output().find("Welcome to Gloamreach, Alice!") != std::string::npos; }))
+      << output();
+  ASSERT_TRUE(settle([&] { return wxWindow::FindFocus() == input_->control().visible_control(); }));
+
+  // An input method commits whole text into the control; the line goes out as ASCII.
+  sim.Text("say ");
+  ASSERT_TRUE(settle([&] { return input_->line_edit().text() == "say "; }));
+  input_->control().active()->WriteText(wxString::FromUTF8("caf\xc3\xa9 cr\xc3\xa8me"));
+  sim.Char(WXK_RETURN);
+  ASSERT_TRUE(settle([&] { return output().find("You say 'cafe creme'") != std::string::npos; })) << output();
+  EXPECT_EQ(std::string::npos, output().find("Secret1"));
 }
 
 }  // namespace

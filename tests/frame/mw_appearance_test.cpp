@@ -1,8 +1,10 @@
 // Theme, font and zoom changes on a real frame reach the output and every panel.
+#include "client/input/input_window.h"
 #include "client/output/main_output_window.h"
 #include "support/main_frame.h"
 
 #include <gtest/gtest.h>
+#include <wx/textctrl.h>
 
 #include <ostream>
 #include <string>
@@ -132,6 +134,12 @@ TEST_P(Zoom, ChangesTheGlobalFontAndTheOutput)
                                                                                                          &chan_h);
   EXPECT_EQ(chan_w, main_w);
   EXPECT_EQ(chan_h, main_h);
+  // The command line's text fields take the same font, the hidden one too.
+  tesk_line_control& line = frame->input_window()->control();
+  for (wxTextCtrl* field : {line.visible_control(), line.hidden_control()}) {
+    EXPECT_EQ(field->GetFont().GetPointSize(), global_font->wxFont::GetPointSize()) << field->GetName();
+    EXPECT_EQ(field->GetFont().GetFaceName(), global_font->GetFaceName()) << field->GetName();
+  }
   const int rows_after = frame->main_output->text_control->view.get_visible_line_count();
   if (c.font_changed) {
     EXPECT_NE(rows_after, rows_before);
