@@ -55,6 +55,8 @@ int write_bytes(FILE* file, const char* text, uint32_t length, int html)
 
 int tesk_render_list::color_code() const
 {
+  if (packed & explicit_bit)
+    return explicit_color;
   return codes[packed >> 29];
 }
 
@@ -69,7 +71,9 @@ const char* tesk_render_runs::append(const char* text, int length, uint32_t rgb,
   if (!text || length <= 0)
     return nullptr;
   const char* stored = store_.append(text, length);
-  const uint32_t state = ((uint32_t)attribute & 31) << 24 | code_index(color_code) << 29;
+  uint32_t state = ((uint32_t)attribute & 30) << 24 | code_index(color_code) << 29;
+  if (color_code == tesk_render_list::explicit_color)
+    state = ((uint32_t)attribute & 30) << 24 | tesk_render_list::explicit_bit;
   if (open_ && !runs_.empty()) {
     tesk_render_list& last = runs_.back();
     if (last.rgb == rgb && (last.packed & ~tesk_render_list::max_length) == state &&
@@ -161,7 +165,10 @@ int tesk_render_runs::write_html(FILE* file) const
   }
   ok &= fprintf(file, "</style>\n</head>\n<body><pre><tt>\n") > 0;
   for (const tesk_render_list& run : runs_) {
-    ok &= fprintf(file, "<span class=\"%s\">", render_get_html_color(run.color_code(), run.attribute())) > 0;
+    if (run.color_code() == tesk_render_list::explicit_color)
+      ok &= fprintf(file, "<span style=\"color:#%06x\">", (unsigned)run.rgb) > 0;
+    else
+      ok &= fprintf(file, "<span class=\"%s\">", render_get_html_color(run.color_code(), run.attribute())) > 0;
     ok &= write_bytes(file, run.text, run.length(), 1);
     ok &= fprintf(file, "</span>") > 0;
   }

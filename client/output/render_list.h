@@ -15,12 +15,16 @@ struct tesk_render_list
 {
   const char* text;
   uint32_t rgb;          // 0xRRGGBB
-  uint32_t packed;       // length (low 24 bits), attribute (next 5), colour group code (top 3)
+  // Length (low 24 bits), attribute (next 5; its lowest bit, which no attribute uses,
+  // marks a colour given as a value), colour group code (top 3).
+  uint32_t packed;
 
   static constexpr uint32_t max_length = (1u << 24) - 1;
+  static constexpr uint32_t explicit_bit = 1u << 24;
+  static constexpr int explicit_color = -1;      // the colour code of a run coloured by value
   uint32_t length() const { return packed & max_length; }
-  int attribute() const { return (int)((packed >> 24) & 31); }
-  int color_code() const;                        // 0 or the characters '1'..'7'
+  int attribute() const { return (int)((packed >> 24) & 30); }
+  int color_code() const;                        // 0, the characters '1'..'7' or explicit_color
   tesk_color color() const;
 };
 
@@ -33,6 +37,7 @@ public:
 
   // Stores a copy of text in the given state and returns where it went, so the text
   // control can point at it. A run continues the last one when the state is the same.
+  // color_code explicit_color: rgb came from a 256-colour or 24-bit sequence.
   const char* append(const char* text, int length, uint32_t rgb, int attribute, int color_code);
   // Ends the last run: the next text starts a new one even in the same state.
   void close_run() { open_ = 0; }
