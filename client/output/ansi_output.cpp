@@ -3,6 +3,7 @@
 #include "client/output/ansi_palette.h"
 #include "client/protocol/sgr_codes.h"
 #include "tesk_client_core/debug_log.h"
+#include "tesk_client_core/timing_trace.h"
 
 #include <algorithm>
 #include <cstring>
@@ -55,8 +56,11 @@ void tesk_ansi_output::display_socket_data(const char* data, int length)
 
 void tesk_ansi_output::write(const char* text)
 {
-  if (text && *text)
-    flush_text(text, (int)strlen(text));
+  if (!text || !*text)
+    return;
+  if (tesk_trace_on)
+    tesk_trace("local_text", (long long)strlen(text));
+  flush_text(text, (int)strlen(text));
 }
 
 void tesk_ansi_output::ansi_text(const char* text, int length)
@@ -164,6 +168,11 @@ void tesk_ansi_output::feed_trigger(const char* text, int length)
     trigger_line_.append(text, part);
     if (!newline)
       break;
+    if (tesk_trace_on) {
+      int mark = tesk_trace_mark_index(trigger_line_.text(), trigger_line_.length());
+      if (mark >= 0)
+        tesk_trace("mark", mark);
+    }
     host_->output_line_trigger(trigger_line_);
     trigger_line_.clear();
     text += part + 1;

@@ -1,6 +1,7 @@
 #include "client/output/ansi_output.h"
 #include "client/output/ansi_palette.h"
 #include "client/decoder/stream_decoder.h"
+#include "tesk_client_core/timing_trace.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
@@ -521,3 +522,34 @@ TEST(ansi_output, debug_fill_writes_every_line)
 }
 
 }  // namespace
+
+// With the timing trace on, a marked line is traced when it is complete, however it
+// was split, and local text (the echo of a command) is traced as it is written.
+TEST(ansi_output, timing_trace_marks_whole_lines_and_local_text)
+{
+  temp_dir dir;
+  const std::string path = dir.path() + "/trace.txt";
+  setenv("RUVANE_TRACE", path.c_str(), 1);
+  setenv("RUVANE_TRACE_MARK", "Welcome!|End of the flood.", 1);
+  ASSERT_EQ(tesk_trace_start_from_environment(), 1);
+  pane p;
+  const char text[] = "\x1b[1;32mEnd of the \x1b[0mflood.\nEnd of the flood.x\nWelcome!\n";
+  for (const char& c : text)
+    p.output.display_socket_data(&c, c ? 1 : 0);
+  p.output.write("say hi\n");
+  tesk_trace_stop();
+  unsetenv("RUVANE_TRACE");
+  unsetenv("RUVANE_TRACE_MARK");
+
+  std::string trace = dir.read_file("trace.txt");
+  std::vector<std::string> events;
+  size_t at = 0;
+  while ((at = trace.find(' ', at)) != std::string::npos) {
+    size_t end = trace.find('\n', at);
+    events.push_back(trace.substr(at + 1, end - at - 1));
+    at = end;
+  }
+  ASSERT_FALSE(events.empty());
+  events.erase(events.begin());
+  EXPECT_EQ(events, (std::vector<std::string>{"mark 1", "mark 0", "local_text 7"}));
+}
