@@ -6,6 +6,7 @@
 #include "client/config/launcher_flags.h"
 #include "client/config/rconfig.h"
 #include "client/frame/tesk_mw.h"
+#include "client/output/main_output_window.h"
 #include "client/widgets/images.h"
 #include "client/widgets/themes.h"
 #include "client/widgets/trace_events.h"

@@ -396,11 +396,10 @@ void tesk_ansi_output::rerender()
   runs_.close_run();
   view_.Clear();
   retired_.clear();
-  for (long long i = 0; i < runs_.count(); i++) {
-    const tesk_render_list& run = runs_[i];
+  runs_.for_each([&](const char* text, const tesk_render_list& run) {
     set_view_color(run.rgb, run.attribute());
-    view_.AppendLastingText(run.text, (int)run.length());
-  }
+    view_.AppendLastingText(text, run.length);
+  });
   // New text continues in the colour state of now, not in that of the last run.
   set_view_color(current_rgb_, applied_attribute_ < 0 ? 0 : applied_attribute_);
   scroll_to_bottom();
