@@ -60,7 +60,7 @@ int practice_flood::append_line(practice_output& out)
   int column = 0;
   for (int part = 0; part < colours_per_line; part++) {
     const int end = part == colours_per_line - 1 ? line_chars : (part + 1) * line_chars / colours_per_line;
-    if (below(4) == 0)
+    if (below(8) == 0)
       ok &= practice_wire_color(out, 1);
     ok &= practice_wire_color(out, colours[below(7)]);
     int n = 0;
@@ -75,8 +75,8 @@ int practice_flood::append_line(practice_output& out)
     }
     ok &= practice_wire_text(out, text, n);
     column += n;
-    ok &= practice_wire_color(out, 0);
   }
+  ok &= practice_wire_color(out, 0);
   ok &= practice_wire_text(out, "\n");
   return ok;
 }
