@@ -6,10 +6,13 @@
 #include "client/config/launcher_flags.h"
 #include "client/config/rconfig.h"
 #include "client/frame/tesk_mw.h"
+#include "client/output/main_output_window.h"
 #include "client/widgets/images.h"
 #include "client/widgets/themes.h"
+#include "client/widgets/trace_events.h"
 #include "tesk_client_core/config_directory.h"
 #include "tesk_client_core/debug_log.h"
+#include "tesk_client_core/timing_trace.h"
 #include "tesk_core/buffer.h"
 #include "tesk_core/random.h"
 #include "tesk_socket/ssl_context.h"
@@ -46,6 +49,9 @@ constexpr const char* debug_log_file_name = "/ruvane_log.txt";
 constexpr int default_display_xsize = 640;
 constexpr int default_display_ysize = 480;
 constexpr int updater_exit_wait_ms = 1000;
+
+// Key presses and main output paints for the timing trace, while RUVANE_TRACE is set.
+tesk_trace_events* trace_events = nullptr;
 
 void measure_display(wxWindow* frame)
 {
@@ -106,6 +112,8 @@ bool tesk_gui_app::OnInit()
   frame->Show(true);
   SetTopWindow(frame);
   measure_display(frame);
+  if (tesk_trace_start_from_environment())
+    trace_events = new tesk_trace_events(frame->main_output->text_control);
   tesk_soundpack::start_updater();
   return true;
 }
@@ -116,5 +124,8 @@ int tesk_gui_app::OnExit()
   // A run in progress may finish its file; a sleeping thread ends at once.
   tesk_soundpack::stop_updater(updater_exit_wait_ms);
   tesk_destroy_global_fonts();
+  delete trace_events;
+  trace_events = nullptr;
+  tesk_trace_stop();
   return 0;
 }

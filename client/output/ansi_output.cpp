@@ -3,6 +3,7 @@
 #include "client/output/ansi_palette.h"
 #include "client/protocol/sgr_codes.h"
 #include "tesk_client_core/debug_log.h"
+#include "tesk_client_core/timing_trace.h"
 
 #include <algorithm>
 #include <cstring>
@@ -13,6 +14,19 @@ namespace {
 
 // 1 while lines are being fed to a trigger hook: text written meanwhile is not fed again.
 int trigger_disable = 0;
+
+// The decimal number whose digits a value holds as hex digits (0x208 is 208); -1 if a
+// digit is not decimal (a value cut at the parser's limit).
+int decimal_value(int value)
+{
+  int decimal = 0;
+  for (int scale = 1; value > 0; scale *= 10, value >>= 4) {
+    if ((value & 15) > 9)
+      return -1;
+    decimal += (value & 15) * scale;
+  }
+  return decimal;
+}
 
 tesk_color unpack(uint32_t rgb)
 {
@@ -42,8 +56,11 @@ void tesk_ansi_output::display_socket_data(const char* data, int length)
 
 void tesk_ansi_output::write(const char* text)
 {
-  if (text && *text)
-    flush_text(text, (int)strlen(text));
+  if (!text || !*text)
+    return;
+  if (tesk_trace_on)
+    tesk_trace("local_text", (long long)strlen(text));
+  flush_text(text, (int)strlen(text));
 }
 
 void tesk_ansi_output::ansi_text(const char* text, int length)
@@ -56,9 +73,57 @@ void tesk_ansi_output::ansi_line_end()
   process_ansi_color();
 }
 
-void tesk_ansi_output::ansi_sgr(int value)
+void tesk_ansi_output::ansi_sgr(const int* values, int count)
 {
-  apply_value(value);
+  // One value is the game's own form and keeps its exact meaning.
+  if (count == 1) {
+    apply_value(values[0]);
+    return;
+  }
+  for (int i = 0; i < count; i++) {
+    const int value = values[i];
+    if (value != sgr_foreground_extended && value != sgr_background_extended) {
+      if (!change_state(value))
+        tesk_log(TESK_LOG_DEBUG, "error in tesk_ansi_display::process_ansi_code() - bad value '%d'.\n", value);
+      continue;
+    }
+    int rgb = 0;
+    int used = read_extended(values + i + 1, count - i - 1, &rgb);
+    if (!used) {
+      // What follows belongs to the malformed colour: nothing more of it is read.
+      tesk_log(TESK_LOG_DEBUG, "error in tesk_ansi_display::process_ansi_code() - bad colour after '%d'.\n",
+               value);
+      break;
+    }
+    // The pane has one background, so a background colour is read but not drawn.
+    if (value == sgr_foreground_extended)
+      explicit_rgb_ = rgb;
+    i += used;
+  }
+  process_ansi_color();
+}
+
+int tesk_ansi_output::read_extended(const int* values, int count, int* rgb)
+{
+  if (count >= 2 && values[0] == extended_indexed) {
+    int color = ansi_256_color(decimal_value(values[1]));
+    if (color < 0)
+      return 0;
+    *rgb = color;
+    return 2;
+  }
+  if (count >= 4 && values[0] == extended_rgb) {
+    int color = 0;
+    for (int k = 1; k <= 3; k++) {
+      int level = decimal_value(values[k]);
+      if (level < 0 || level > 255)
+        return 0;
+      color = color << 8 | level;
+    }
+    *rgb = color;
+    return 4;
+  }
+  return 0;
 }
 
 void tesk_ansi_output::ansi_reset_screen()
@@ -83,8 +148,11 @@ void tesk_ansi_output::flush_text(const char* text, int length)
 
 void tesk_ansi_output::store_text(const char* text, int length)
 {
-  const char* stored = runs_.append(text, length, current_rgb_, applied_attribute_ < 0 ? 0 : applied_attribute_,
-                                    applied_color_code_ < 0 ? 0 : applied_color_code_);
+  const int code = applied_explicit_rgb_ != no_explicit_rgb ? tesk_render_list::explicit_color
+                   : applied_color_code_ < 0                ? 0
+                                                            : applied_color_code_;
+  const char* stored =
+      runs_.append(text, length, current_rgb_, applied_attribute_ < 0 ? 0 : applied_attribute_, code);
   if (!suspended_ && stored)
     view_.AppendLastingText(stored, length);
   if (!trigger_disable)
@@ -100,6 +168,11 @@ void tesk_ansi_output::feed_trigger(const char* text, int length)
     trigger_line_.append(text, part);
     if (!newline)
       break;
+    if (tesk_trace_on) {
+      int mark = tesk_trace_mark_index(trigger_line_.text(), trigger_line_.length());
+      if (mark >= 0)
+        tesk_trace("mark", mark);
+    }
     host_->output_line_trigger(trigger_line_);
     trigger_line_.clear();
     text += part + 1;
@@ -120,10 +193,18 @@ void tesk_ansi_output::force_trigger_line()
 
 void tesk_ansi_output::apply_value(int value)
 {
+  if (!change_state(value))
+    tesk_log(TESK_LOG_DEBUG, "error in tesk_ansi_display::process_ansi_code() - bad value '%d'.\n", value);
+  process_ansi_color();
+}
+
+int tesk_ansi_output::change_state(int value)
+{
   switch (value) {
     case 0:
       attribute_ = 0;
       color_code_ = 0;
+      explicit_rgb_ = no_explicit_rgb;
       break;
     case 1:
       attribute_ = attribute_bold;
@@ -141,14 +222,13 @@ void tesk_ansi_output::apply_value(int value)
       attribute_ = 0;
       break;
     default:
-      if (value >= 0x31 && value <= 0x37)
-        color_code_ = value;
-      else
-        tesk_log(TESK_LOG_DEBUG, "error in tesk_ansi_display::process_ansi_code() - bad value '%d'.\n",
-                 value);
+      if (value < 0x31 || value > 0x37)
+        return 0;
+      color_code_ = value;
+      explicit_rgb_ = no_explicit_rgb;
       break;
   }
-  process_ansi_color();
+  return 1;
 }
 
 void tesk_ansi_output::set_color(int code1, int code2)
@@ -160,6 +240,7 @@ void tesk_ansi_output::set_color(int code1, int code2)
 void tesk_ansi_output::reset_colors()
 {
   attribute_ = 0;
+  explicit_rgb_ = no_explicit_rgb;
   color_code_ = TESK_SGR_YELLOW;
   process_ansi_color();
   color_code_ = TESK_SGR_WHITE;
@@ -180,13 +261,15 @@ void tesk_ansi_output::process_ansi_color()
     return;
   }
   int shade = (attribute_ & attribute_bold) ? 2 : (attribute_ & attribute_dim) ? 0 : 1;
-  if (attribute_ == applied_attribute_ && color_code_ == applied_color_code_)
+  if (attribute_ == applied_attribute_ && color_code_ == applied_color_code_ &&
+      explicit_rgb_ == applied_explicit_rgb_)
     return;
-  current_rgb_ = (uint32_t)ansi_palette[group * 3 + shade];
+  current_rgb_ = (uint32_t)(explicit_rgb_ != no_explicit_rgb ? explicit_rgb_ : ansi_palette[group * 3 + shade]);
   if (!suspended_)
     set_view_color(current_rgb_, attribute_);
   applied_attribute_ = attribute_;
   applied_color_code_ = color_code_;
+  applied_explicit_rgb_ = explicit_rgb_;
 }
 
 void tesk_ansi_output::force_color_reapply()
@@ -334,11 +417,10 @@ void tesk_ansi_output::rerender()
   runs_.close_run();
   view_.Clear();
   retired_.clear();
-  for (long long i = 0; i < runs_.count(); i++) {
-    const tesk_render_list& run = runs_[i];
+  runs_.for_each([&](const char* text, const tesk_render_list& run) {
     set_view_color(run.rgb, run.attribute());
-    view_.AppendLastingText(run.text, (int)run.length());
-  }
+    view_.AppendLastingText(text, run.length);
+  });
   // New text continues in the colour state of now, not in that of the last run.
   set_view_color(current_rgb_, applied_attribute_ < 0 ? 0 : applied_attribute_);
   scroll_to_bottom();

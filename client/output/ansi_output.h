@@ -31,6 +31,12 @@ public:
   static constexpr int attribute_dim = 8;
   static constexpr int attribute_reverse = 16;
   static constexpr int debug_fill_lines = 100000;
+  // Values of a sequence, as the parser reads them (digits as hex digits).
+  static constexpr int sgr_foreground_extended = 0x38;   // 38;5;index or 38;2;r;g;b
+  static constexpr int sgr_background_extended = 0x48;   // 48;5;index or 48;2;r;g;b
+  static constexpr int extended_indexed = 5;
+  static constexpr int extended_rgb = 2;
+  static constexpr int no_explicit_rgb = -1;
 
   explicit tesk_ansi_output(tesk_text_view& view);
   tesk_ansi_output(const tesk_ansi_output&) = delete;
@@ -89,18 +95,24 @@ public:
   // The colour state now.
   int attribute() const { return attribute_; }
   int color_code() const { return color_code_; }
+  // 0xRRGGBB set by a 256-colour or 24-bit sequence, or no_explicit_rgb.
+  int explicit_rgb() const { return explicit_rgb_; }
   long long memory_bytes() const { return runs_.memory_bytes() + view_.memory_bytes(); }
 
 private:
   void ansi_text(const char* text, int length) override;
   void ansi_line_end() override;
-  void ansi_sgr(int value) override;
+  void ansi_sgr(const int* values, int count) override;
   void ansi_reset_screen() override;
   void flush_text(const char* text, int length);
   // flush_text without earning reset lines.
   void store_text(const char* text, int length);
   void feed_trigger(const char* text, int length);
   void apply_value(int value);
+  // Changes the colour state by one value without applying it; 0 for a value it does not know.
+  int change_state(int value);
+  // Reads the arguments after 38 or 48; the number of values used, 0 when malformed.
+  int read_extended(const int* values, int count, int* rgb);
   void set_view_color(uint32_t rgb, int attribute);
 
   tesk_text_view& view_;
@@ -112,6 +124,8 @@ private:
   int applied_attribute_ = -1;
   int color_code_ = 0;
   int applied_color_code_ = -1;
+  int explicit_rgb_ = no_explicit_rgb;
+  int applied_explicit_rgb_ = no_explicit_rgb;
   uint32_t current_rgb_ = 0xffffff;
   int suspended_ = 0;
   int following_ = 1;

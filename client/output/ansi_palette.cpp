@@ -63,3 +63,25 @@ int ansi_color_group(int color_code)
       return -1;
   }
 }
+
+int ansi_256_color(int index)
+{
+  static const char ansi_order[8] = {0, '1', '2', '3', '4', '5', '6', '7'};
+  static const int cube_levels[6] = {0x00, 0x5f, 0x87, 0xaf, 0xd7, 0xff};
+  if (index < 0 || index > 255)
+    return -1;
+  if (index == 0)
+    return 0x000000;
+  if (index == 8)
+    return ansi_palette[ansi_color_group('7') * 3];
+  if (index < 16) {
+    int group = ansi_color_group(ansi_order[index & 7]);
+    return ansi_palette[group * 3 + (index < 8 ? 1 : 2)];
+  }
+  if (index < 232) {
+    int cube = index - 16;
+    return cube_levels[cube / 36] << 16 | cube_levels[cube / 6 % 6] << 8 | cube_levels[cube % 6];
+  }
+  int grey = 8 + (index - 232) * 10;
+  return grey << 16 | grey << 8 | grey;
+}

@@ -17,3 +17,8 @@ const int* ansi_palette_for_setting(int setting);
 
 // The group (0..7) of a colour code: 0 reset, or the characters '1'..'7'; -1 for others.
 int ansi_color_group(int color_code);
+
+// 0xRRGGBB of a 256-colour index (0..255; others give -1): 1..7 and 9..15 are the normal
+// and bright shades of the palette in use, 0 black, 8 the dim white, 16..231 the
+// 6 x 6 x 6 colour cube and 232..255 the grey ramp.
+int ansi_256_color(int index);

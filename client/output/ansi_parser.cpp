@@ -6,7 +6,8 @@ void tesk_ansi_parser::reset()
 {
   state_ = text_state;
   csi_ = 0;
-  param_ = 0;
+  count_ = 0;
+  dropped_ = 0;
   fill_ = 0;
 }
 
@@ -47,7 +48,8 @@ void tesk_ansi_parser::feed(const char* data, int length, tesk_ansi_executor& ex
         flush(executor);
         state_ = escape_state;
         csi_ = 0;
-        param_ = 0;
+        count_ = 0;
+        dropped_ = 0;
         continue;
       }
       if (c == '\n') {
@@ -68,6 +70,8 @@ void tesk_ansi_parser::feed(const char* data, int length, tesk_ansi_executor& ex
       if (c == '[') {
         state_ = escape_state;
         csi_ = 1;
+        params_[0] = 0;
+        count_ = 1;
       } else if (c == 'c') {
         executor.ansi_reset_screen();
       } else {
@@ -77,12 +81,26 @@ void tesk_ansi_parser::feed(const char* data, int length, tesk_ansi_executor& ex
     }
     if (c >= '0' && c <= '9') {
       // The digits are read as hex digits: "31" becomes 0x31, the character '1'.
-      param_ = param_ > (max_param - 9) / 16 ? max_param : param_ * 16 + (c - '0');
+      if (dropped_)
+        continue;
+      int& param = params_[count_ - 1];
+      param = param > (max_param - 9) / 16 ? max_param : param * 16 + (c - '0');
+      continue;
+    }
+    if (c == ';') {
+      // After the stream decoder has turned ";;" into ";", values are separated by it.
+      if (count_ < max_params)
+        params_[count_++] = 0;
+      else if (dropped_ < max_param)
+        dropped_++;
       continue;
     }
     state_ = text_state;
     if (c == 'm') {
-      executor.ansi_sgr(param_);
+      if (dropped_)
+        tesk_log(TESK_LOG_DEBUG, "process_ansi_code(3) - dropped %d values past the first %d.\n", dropped_,
+                 max_params);
+      executor.ansi_sgr(params_, count_);
     } else {
       tesk_log(TESK_LOG_DEBUG, "process_ansi_code(2) - ignoring unhandled code %d.\n", c);
     }

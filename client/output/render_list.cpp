@@ -4,6 +4,7 @@
 #include "tesk_core/ascii_text.h"
 #include "tesk_client_core/debug_log.h"
 
+#include <algorithm>
 #include <ctime>
 
 namespace {
@@ -55,7 +56,9 @@ int write_bytes(FILE* file, const char* text, uint32_t length, int html)
 
 int tesk_render_list::color_code() const
 {
-  return codes[packed >> 29];
+  if (state & explicit_bit)
+    return explicit_color;
+  return codes[code & 7];
 }
 
 tesk_color tesk_render_list::color() const
@@ -69,19 +72,25 @@ const char* tesk_render_runs::append(const char* text, int length, uint32_t rgb,
   if (!text || length <= 0)
     return nullptr;
   const char* stored = store_.append(text, length);
-  const uint32_t state = ((uint32_t)attribute & 31) << 24 | code_index(color_code) << 29;
-  if (open_ && !runs_.empty()) {
+  const bool by_value = color_code == tesk_render_list::explicit_color;
+  const uint8_t state = (uint8_t)((attribute & 30) | (by_value ? tesk_render_list::explicit_bit : 0));
+  const uint8_t code = by_value ? 0 : (uint8_t)code_index(color_code);
+  const bool follows = !runs_.empty() && stored == end_;
+  end_ = stored + length;
+  int done = 0;
+  if (open_ && follows) {
     tesk_render_list& last = runs_.back();
-    if (last.rgb == rgb && (last.packed & ~tesk_render_list::max_length) == state &&
-        last.text + last.length() == stored && last.length() + (uint32_t)length <= tesk_render_list::max_length) {
-      last.packed += (uint32_t)length;
-      return stored;
+    if (last.rgb == rgb && last.state == state && last.code == code) {
+      uint32_t n = std::min((uint32_t)length, tesk_render_list::max_length - last.length);
+      last.length = (uint16_t)(last.length + n);
+      done = (int)n;
     }
   }
-  for (int done = 0; done < length;) {
-    uint32_t n = (uint32_t)(length - done) < tesk_render_list::max_length ? (uint32_t)(length - done)
-                                                                          : tesk_render_list::max_length;
-    runs_.push_back(tesk_render_list{stored + done, rgb, state | n});
+  if (!follows)
+    segments_.push_back(segment{(long long)runs_.size(), stored});
+  while (done < length) {
+    uint32_t n = std::min((uint32_t)(length - done), tesk_render_list::max_length);
+    runs_.push_back(tesk_render_list{rgb, (uint16_t)n, state, code});
     done += (int)n;
   }
   open_ = 1;
@@ -91,7 +100,9 @@ const char* tesk_render_runs::append(const char* text, int length, uint32_t rgb,
 void tesk_render_runs::clear()
 {
   runs_.clear();
+  segments_.clear();
   store_.clear();
+  end_ = nullptr;
   open_ = 0;
 }
 
@@ -99,13 +110,17 @@ void tesk_render_runs::move_to(tesk_render_runs& other)
 {
   other.clear();
   other.runs_.swap(runs_);
+  other.segments_.swap(segments_);
   other.store_.swap(store_);
+  other.end_ = end_;
+  end_ = nullptr;
   open_ = 0;
 }
 
 long long tesk_render_runs::memory_bytes() const
 {
-  return (long long)runs_.size() * sizeof(tesk_render_list) + store_.bytes_allocated();
+  return (long long)runs_.size() * sizeof(tesk_render_list) + (long long)segments_.capacity() * sizeof(segment) +
+         store_.bytes_allocated();
 }
 
 const char* render_get_html_color(int color_code, int attribute)
@@ -133,8 +148,7 @@ int tesk_render_runs::write_text(FILE* file) const
   if (!file)
     return 0;
   int ok = 1;
-  for (const tesk_render_list& run : runs_)
-    ok &= write_bytes(file, run.text, run.length(), 0);
+  for_each([&](const char* text, const tesk_render_list& run) { ok &= write_bytes(file, text, run.length, 0); });
   return ok;
 }
 
@@ -160,11 +174,14 @@ int tesk_render_runs::write_html(FILE* file) const
     ok &= fprintf(file, "%-9s{color:%06x}\n", name, ansi_color_default[i]) > 0;
   }
   ok &= fprintf(file, "</style>\n</head>\n<body><pre><tt>\n") > 0;
-  for (const tesk_render_list& run : runs_) {
-    ok &= fprintf(file, "<span class=\"%s\">", render_get_html_color(run.color_code(), run.attribute())) > 0;
-    ok &= write_bytes(file, run.text, run.length(), 1);
+  for_each([&](const char* text, const tesk_render_list& run) {
+    if (run.color_code() == tesk_render_list::explicit_color)
+      ok &= fprintf(file, "<span style=\"color:#%06x\">", (unsigned)run.rgb) > 0;
+    else
+      ok &= fprintf(file, "<span class=\"%s\">", render_get_html_color(run.color_code(), run.attribute())) > 0;
+    ok &= write_bytes(file, text, run.length, 1);
     ok &= fprintf(file, "</span>") > 0;
-  }
+  });
   ok &= fprintf(file, "\n</tt></pre></body>\n</html>\n") > 0;
   return ok ? 1 : 0;
 }

@@ -1,5 +1,7 @@
 #include "client/output/ansi_output.h"
 #include "client/output/ansi_palette.h"
+#include "client/decoder/stream_decoder.h"
+#include "tesk_client_core/timing_trace.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
@@ -73,7 +75,7 @@ const ansi_row ansi_table[] = {
     {"\x1b[31m\x1b[1mX", "X@ff5555"},
     {"\x1b[2m\x1b[32mX\x1b[22mY", "X@005500Y@00aa00"},
     {"\x1b[33mA\x1b[0mB", "A@aa8800B@a0a0a0"},
-    {"\x1b[1;31mX", "31mX@a0a0a0"},
+    {"\x1b[1;31mX", "X@ff5555"},
     {"\x1b[30mA\x1b[40mB\x1b[3mC", "ABC@a0a0a0"},
     {"\x1b[34mA\x1b[5mB\x1b[7mC", "ABC@0000cc"},
     {"\x1b[3199999999999999999999999999m\x1b[36mX", "X@0080aa"},
@@ -110,13 +112,126 @@ TEST(ansi_output, bad_values_are_logged)
 {
   log_capture log(2);
   pane p;
-  const char text[] = "\x1b[30m\x1b[1;31m\x1b[99999999999999m\x1bq";
+  const char text[] = "\x1b[30m\x1b[1;31H\x1b[99999999999999m\x1bq";
   p.output.display_socket_data(text, (int)strlen(text));
   std::string logged = log.text();
   EXPECT_NE(logged.find("bad value '48'"), std::string::npos);
-  EXPECT_NE(logged.find("process_ansi_code(2) - ignoring unhandled code 59."), std::string::npos);
+  EXPECT_NE(logged.find("process_ansi_code(2) - ignoring unhandled code 72."), std::string::npos);
   EXPECT_NE(logged.find("bad value '268435455'"), std::string::npos);
   EXPECT_NE(logged.find("process_ansi_code(1) - got unhandled code 113."), std::string::npos);
+}
+
+// Sequences of several values, as they reach the pane once the stream decoder has
+// turned ";;" into ";". The default palette is in use.
+const ansi_row several_values_table[] = {
+    {"\x1b[1;32mX", "X@55ff55"},
+    {"\x1b[32;1mX", "X@55ff55"},
+    {"\x1b[0;2;34mX", "X@000088"},
+    {"\x1b[31mA\x1b[0;1mB", "A@aa0000B@ffffff"},
+    {"\x1b[;31mX", "X@aa0000"},
+    {"\x1b[31;mX", "X@a0a0a0"},
+    {"\x1b[1;31mA\x1b[22;32mB", "A@ff5555B@00aa00"},
+    {"\x1b[38;5;208mX", "X@ff8700"},
+    {"\x1b[38;5;1mA\x1b[38;5;9mB", "A@aa0000B@ff5555"},
+    {"\x1b[38;5;0mA\x1b[38;5;8mB\x1b[38;5;16mC", "A@000000B@606060C@000000"},
+    {"\x1b[38;5;231mA\x1b[38;5;244mB\x1b[38;5;255mC", "A@ffffffB@808080C@eeeeee"},
+    {"\x1b[38;2;18;52;86mX", "X@123456"},
+    {"\x1b[38;2;0;0;0mA\x1b[38;2;255;255;255mB", "A@000000B@ffffff"},
+    {"\x1b[38;2;1;2;3mA\x1b[1mB\x1b[0mC", "AB@010203C@a0a0a0"},
+    {"\x1b[38;2;1;2;3mA\x1b[33mB", "A@010203B@aa8800"},
+    {"\x1b[1;38;5;208;32mX", "X@55ff55"},
+    {"\x1b[32;38;2;9;8;7mX", "X@090807"},
+    {"\x1b[38;2;1;2;3mA\x1b" "cB", "A@010203|||||||||||||||||||||||||||||||||||||||||B@a0a0a0"},
+    // A background is read with its arguments and not drawn: the pane has one background.
+    {"\x1b[48;5;21mX", "X@a0a0a0"},
+    {"\x1b[48;2;1;2;3;31mX", "X@aa0000"},
+    // Malformed colours change nothing from where they start; the sequence never shows.
+    {"\x1b[38;5mX", "X@a0a0a0"},
+    {"\x1b[38;5;256mX", "X@a0a0a0"},
+    {"\x1b[38;5;99999999999999mX", "X@a0a0a0"},
+    {"\x1b[38;2;1;2mX", "X@a0a0a0"},
+    {"\x1b[38;2;1;256;3mX", "X@a0a0a0"},
+    {"\x1b[38;9;1;31mX", "X@a0a0a0"},
+    {"\x1b[31;38;5;999;1mX", "X@aa0000"},
+    {"\x1b[38mA\x1b[48mB", "AB@a0a0a0"},
+    {"\x1b[1;31HX", "X@a0a0a0"},
+    {"\x1b[1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;32mX\x1b[33mY", "X@ffffffY@ffff55"},
+    {"\x1b[38;5;2" "08;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;1;0mX",
+     "X@ff8700"},
+};
+
+TEST(ansi_output, several_values_by_table_split_anywhere)
+{
+  for (const ansi_row& row : several_values_table) {
+    SCOPED_TRACE(row.input);
+    std::string input = row.input;
+    pane whole;
+    whole.output.display_socket_data(input.data(), (int)input.size());
+    EXPECT_EQ(coloured(whole.view), row.shown);
+    for (size_t cut = 1; cut < input.size(); cut++) {
+      pane split;
+      split.output.display_socket_data(input.data(), (int)cut);
+      split.output.display_socket_data(input.data() + cut, (int)(input.size() - cut));
+      EXPECT_EQ(coloured(split.view), row.shown) << "cut at " << cut;
+    }
+    pane bytewise;
+    for (char c : input)
+      bytewise.output.display_socket_data(&c, 1);
+    EXPECT_EQ(coloured(bytewise.view), row.shown);
+  }
+}
+
+// The stream decoder between the socket and the pane, as in the client.
+struct decoded_pane : tesk_stream_executor
+{
+  pane p;
+  tesk_stream_decoder decoder{*this};
+  void clear_all_displays_changed_flag() override {}
+  void update_all_displays_changed_flag() override {}
+  void display_socket_data(const char* text, int length) override { p.output.display_socket_data(text, length); }
+  void process_tagged_data(const char*, const char*, int) override {}
+  void ring_bell() override {}
+  void enable_local_echo() override {}
+  void disable_local_echo() override {}
+};
+
+// On the wire a semicolon is doubled; a tag between two sequences never shows.
+TEST(ansi_output, doubled_semicolons_from_the_wire_split_anywhere)
+{
+  const std::string wire = "\x1b[1;;32mA\x1b[38;;5;;208mB;t" "hp;\x1b[38;;2;;1;;2;;3mC;;D\x1b[0mE";
+  const std::string shown = "A@55ff55B@ff8700C;D@010203E@a0a0a0";
+  for (size_t cut = 0; cut < wire.size(); cut++) {
+    SCOPED_TRACE(cut);
+    decoded_pane d;
+    d.decoder.process_socket_data(wire.data(), (int)cut);
+    d.decoder.process_socket_data(wire.data() + cut, (int)(wire.size() - cut));
+    EXPECT_EQ(coloured(d.p.view), shown);
+  }
+}
+
+TEST(ansi_output, several_values_follow_the_palette_in_use)
+{
+  ansi_palette = ansi_palette_for_setting(1);
+  pane p;
+  const char text[] = "\x1b[1;32mA\x1b[38;5;4mB\x1b[38;2;1;2;3mC";
+  p.output.display_socket_data(text, (int)strlen(text));
+  ansi_palette = ansi_color_default;
+  EXPECT_EQ(coloured(p.view), "A@80ff80B@0000ccC@010203");
+}
+
+TEST(ansi_output, malformed_colours_and_dropped_values_are_logged)
+{
+  log_capture log(2);
+  pane p;
+  std::string text = "\x1b[38;5;300m\x1b[1;3m\x1b[";
+  for (int i = 0; i < 40; i++)
+    text += "1;";
+  text += "1m";
+  p.output.display_socket_data(text.data(), (int)text.size());
+  std::string logged = log.text();
+  EXPECT_NE(logged.find("bad colour after '56'"), std::string::npos);
+  EXPECT_NE(logged.find("bad value '3'"), std::string::npos);
+  EXPECT_NE(logged.find("dropped 25 values past the first 16"), std::string::npos);
 }
 
 struct palette_row
@@ -282,6 +397,23 @@ TEST(ansi_output, html_log_escapes_markup_and_names_classes)
                       "<span class=\"dwhite\">D</span>\n</tt></pre></body>\n</html>\n"), std::string::npos);
 }
 
+TEST(ansi_output, colours_by_value_survive_rebuild_and_save)
+{
+  pane p;
+  const char text[] = "\x1b[38;2;18;52;86ma<b\x1b[1;31mR\x1b[38;5;208mO";
+  p.output.display_socket_data(text, (int)strlen(text));
+  const std::string shown = "a<b@123456R@ff5555O@ff8700";
+  EXPECT_EQ(coloured(p.view), shown);
+  p.output.rerender();
+  EXPECT_EQ(coloured(p.view), shown);
+  FILE* file = tmpfile();
+  ASSERT_EQ(p.output.render_html_to_file(file), 1);
+  std::string html = read_all(file);
+  fclose(file);
+  EXPECT_NE(html.find("<span style=\"color:#123456\">a&lt;b</span><span class=\"bred\">R</span>"
+                      "<span style=\"color:#ff8700\">O</span>"), std::string::npos);
+}
+
 TEST(ansi_output, suspended_text_appears_on_resume)
 {
   log_capture log(2);
@@ -390,3 +522,34 @@ TEST(ansi_output, debug_fill_writes_every_line)
 }
 
 }  // namespace
+
+// With the timing trace on, a marked line is traced when it is complete, however it
+// was split, and local text (the echo of a command) is traced as it is written.
+TEST(ansi_output, timing_trace_marks_whole_lines_and_local_text)
+{
+  temp_dir dir;
+  const std::string path = dir.path() + "/trace.txt";
+  setenv("RUVANE_TRACE", path.c_str(), 1);
+  setenv("RUVANE_TRACE_MARK", "Welcome!|End of the flood.", 1);
+  ASSERT_EQ(tesk_trace_start_from_environment(), 1);
+  pane p;
+  const char text[] = "\x1b[1;32mEnd of the \x1b[0mflood.\nEnd of the flood.x\nWelcome!\n";
+  for (const char& c : text)
+    p.output.display_socket_data(&c, c ? 1 : 0);
+  p.output.write("say hi\n");
+  tesk_trace_stop();
+  unsetenv("RUVANE_TRACE");
+  unsetenv("RUVANE_TRACE_MARK");
+
+  std::string trace = dir.read_file("trace.txt");
+  std::vector<std::string> events;
+  size_t at = 0;
+  while ((at = trace.find(' ', at)) != std::string::npos) {
+    size_t end = trace.find('\n', at);
+    events.push_back(trace.substr(at + 1, end - at - 1));
+    at = end;
+  }
+  ASSERT_FALSE(events.empty());
+  events.erase(events.begin());
+  EXPECT_EQ(events, (std::vector<std::string>{"mark 1", "mark 0", "local_text 7"}));
+}

@@ -30,7 +30,8 @@ TEST(Options, ReadsEveryOption)
   practice_options options;
   Buffer error;
   ASSERT_EQ(1, parse({"--port", "0", "--port-file", "p", "--cert", "c.pem", "--key", "k.pem",
-                      "--cert-out", "o.pem", "--max-clients", "5", "--idle-timeout", "7"},
+                      "--cert-out", "o.pem", "--max-clients", "5", "--idle-timeout", "7", "--flood",
+                      "20000000", "--flood-seed", "9"},
                      &options, &error))
       << error.text();
   EXPECT_EQ(0, options.port);
@@ -40,6 +41,8 @@ TEST(Options, ReadsEveryOption)
   EXPECT_STREQ("o.pem", options.cert_out);
   EXPECT_EQ(5, options.max_clients);
   EXPECT_EQ(7, options.idle_seconds);
+  EXPECT_EQ(20000000, options.flood_bytes);
+  EXPECT_EQ(9, options.flood_seed);
 }
 
 TEST(Options, RefusesMistakes)
@@ -58,6 +61,9 @@ TEST(Options, RefusesMistakes)
       {"cert_without_key", {"--cert", "c.pem"}},
       {"key_without_cert", {"--key", "k.pem"}},
       {"no_clients", {"--max-clients", "0"}},
+      {"flood_zero", {"--flood", "0"}},
+      {"flood_too_big", {"--flood", "2000000001"}},
+      {"flood_seed_zero", {"--flood-seed", "0"}},
       {"too_many_clients", {"--max-clients", "65"}},
       {"idle_zero", {"--idle-timeout", "0"}},
       {"port_file_missing", {"--port-file"}},

@@ -91,6 +91,7 @@ void practice_connection::pump(int64_t now_us)
         progress = 1;
       }
     }
+    session_.refill();
     int wrote = write_some();
     if (wrote < 0)
       return;

@@ -3,6 +3,7 @@
 
 #include "tools/practice_server/certificate.h"
 #include "tools/practice_server/log.h"
+#include "tools/practice_server/flood.h"
 #include "tools/practice_server/options.h"
 #include "tools/practice_server/server.h"
 #include "tools/practice_server/tls_context.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv)
     return 0;
   }
   signal(SIGPIPE, SIG_IGN);
+  practice_flood_configure(options.flood_bytes, (uint32_t)options.flood_seed);
 
   X509* cert = nullptr;
   EVP_PKEY* key = nullptr;

@@ -1,5 +1,7 @@
 #include "tools/practice_server/options.h"
 
+#include "tools/practice_server/flood.h"
+
 #include "tesk_core/buffer.h"
 
 #include <cerrno>
@@ -43,7 +45,8 @@ int practice_parse_options(int argc, const char* const* argv, practice_options* 
     bool known = strcmp(option, "--port") == 0 || strcmp(option, "--port-file") == 0 ||
                  strcmp(option, "--cert") == 0 || strcmp(option, "--key") == 0 ||
                  strcmp(option, "--cert-out") == 0 || strcmp(option, "--max-clients") == 0 ||
-                 strcmp(option, "--idle-timeout") == 0;
+                 strcmp(option, "--idle-timeout") == 0 || strcmp(option, "--flood") == 0 ||
+                 strcmp(option, "--flood-seed") == 0;
     if (!known)
       return complain(error, "unknown option ", option);
     if (!value || !*value)
@@ -58,6 +61,12 @@ int practice_parse_options(int argc, const char* const* argv, practice_options* 
     } else if (strcmp(option, "--idle-timeout") == 0) {
       if (!parse_number(value, 1, practice_max_idle_seconds, &parsed.idle_seconds))
         return complain(error, "--idle-timeout takes 1..86400 seconds: ", value);
+    } else if (strcmp(option, "--flood") == 0) {
+      if (!parse_number(value, 1, (int)practice_flood_max_bytes, &parsed.flood_bytes))
+        return complain(error, "--flood takes 1..2000000000 bytes: ", value);
+    } else if (strcmp(option, "--flood-seed") == 0) {
+      if (!parse_number(value, 1, 2147483647, &parsed.flood_seed))
+        return complain(error, "--flood-seed takes 1..2147483647: ", value);
     } else if (strcmp(option, "--port-file") == 0) {
       parsed.port_file = value;
     } else if (strcmp(option, "--cert") == 0) {
@@ -84,5 +93,8 @@ const char* practice_usage()
          "  --cert-out FILE     write the certificate in use to FILE (PEM)\n"
          "  --max-clients N     serve at most N players at once (1..64, default 32)\n"
          "  --idle-timeout S    close a connection silent for S seconds (default 900)\n"
+         "  --flood BYTES       after log-in, send BYTES of coloured game text as fast as\n"
+         "                      the client reads it, ending with \"End of the flood.\"\n"
+         "  --flood-seed N      which stream the flood sends (default 1)\n"
          "  --help              this text\n";
 }

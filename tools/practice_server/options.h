@@ -18,6 +18,8 @@ struct practice_options
   const char* cert_out = nullptr;            // receives the certificate in use, as PEM
   int max_clients = practice_default_max_clients;
   int idle_seconds = practice_default_idle_seconds;
+  int flood_bytes = 0;                       // after log-in, flood this many bytes (0: none)
+  int flood_seed = 1;                        // the flood's stream for a given size
   int help = 0;                              // --help was given
 };
 

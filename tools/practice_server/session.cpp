@@ -234,6 +234,7 @@ void practice_session::log_in()
   practice_sound_on_arrival(output_);
   walker_.send_arrival(output_);
   practice_game_prompt(output_);
+  flood_.start();
   if (world_) {
     Buffer arrival(name_);
     arrival.append(" has arrived in the practice grounds.");
@@ -312,6 +313,16 @@ void practice_session::tick(int64_t now_us)
 {
   if (state_ == practice_playing)
     show_.tick(output_, now_us);
+}
+
+void practice_session::refill()
+{
+  if (state_ != practice_playing || !flood_.running())
+    return;
+  flood_.fill(output_, response_reserve);
+  if (!flood_.running())
+    practice_log("session %d: flood done, %lld bytes in %lld lines", id_, (long long)flood_.bytes(),
+                 (long long)flood_.lines());
 }
 
 void practice_session::time_out()

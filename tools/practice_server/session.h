@@ -4,6 +4,7 @@
 // and drains its output.
 
 #include "tools/practice_server/chat_popups.h"
+#include "tools/practice_server/flood.h"
 #include "tools/practice_server/output.h"
 #include "tools/practice_server/walking_world.h"
 #include "tools/practice_server/status_show.h"
@@ -42,6 +43,8 @@ public:
   void time_out();
   // The periodic hook: the practice clock and fight move on while playing.
   void tick(int64_t now_us);
+  // Tops up the output with the flood while one runs; called on every round of sending.
+  void refill();
   // The client went away: leave the world without a word.
   void peer_closed();
   // Another player's words or an arrival, shown on a line of its own; dropped
@@ -79,6 +82,7 @@ private:
   char line_[max_line_length + 1];
   int line_length_ = 0;
   practice_output output_;
+  practice_flood flood_;
   practice_walker walker_;
   practice_chat_state chat_;
   practice_status_show show_;
