@@ -169,6 +169,7 @@ int tesk_http_downloader::send_request(processor& http, long long deadline)
 int tesk_http_downloader::receive_response(processor& http, long long deadline)
 {
   char block[tesk_http_io_block];
+  long long idle_deadline = now_ms() + idle_limit_ms;
   for (;;) {
     if (socket.get_connection_status() == TESK_SOCKET_UNCONNECTED)
       return 1;
@@ -177,10 +178,19 @@ int tesk_http_downloader::receive_response(processor& http, long long deadline)
       notify("Error in tesk_http_downloader::download(), time limit reached while receiving.", TESK_NOTIFY_FAILURE);
       return 0;
     }
+    if (idle_limit_ms > 0) {
+      wait = remaining_ms(idle_deadline, wait);
+      if (wait <= 0) {
+        notify("Error in tesk_http_downloader::download(), the server sent nothing for too long.",
+               TESK_NOTIFY_FAILURE);
+        return 0;
+      }
+    }
     int count = socket.blocking_read(block, sizeof block, wait);
     if (count == 0)
       continue;
     if (count > 0) {
+      idle_deadline = now_ms() + idle_limit_ms;
       int result = http.process_rx_data_block(block, count);
       if (result < 0) {
         notify("Error in tesk_http_downloader::download(), http data fetch failed.", TESK_NOTIFY_FAILURE);

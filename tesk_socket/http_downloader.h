@@ -13,6 +13,7 @@
 constexpr int tesk_http_connect_ms = 5000;              // TCP connect (and TLS handshake)
 constexpr int tesk_http_io_wait_ms = 5000;              // one read or write wait
 constexpr int tesk_http_default_time_limit_ms = 600000; // a whole transfer
+constexpr int tesk_http_default_idle_limit_ms = 30000;  // waiting for the next byte of a response
 constexpr int tesk_http_io_block = 8192;
 
 class tesk_http_downloader
@@ -38,6 +39,9 @@ public:
   void set_max_body_bytes(int bytes) { max_body = bytes; }
   // Time allowed for a whole download, connect included.
   void set_time_limit_ms(int ms) { time_limit_ms = ms; }
+  // Time a response may go without a byte: a stalled server fails long before the
+  // whole transfer's limit.
+  void set_idle_limit_ms(int ms) { idle_limit_ms = ms; }
 
   // File mode: the body replaces destination, which exists only after a success.
   int download(const char* host, const char* path, const char* destination);  // 1 success
@@ -77,6 +81,7 @@ private:
   int body_complete = 0;
   int max_body = -1;
   int time_limit_ms = tesk_http_default_time_limit_ms;
+  int idle_limit_ms = tesk_http_default_idle_limit_ms;
   tesk_tcp_socket socket;
   data_callback_function data_callback = nullptr;
   progress_callback_function progress_callback = nullptr;

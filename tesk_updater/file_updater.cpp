@@ -393,6 +393,7 @@ int tesk_file_updater::download_file(const char* host, const char* remote_root, 
   struct stat info;
   if (stat(temp_file.c_str(), &info) != 0 || info.st_size != size) {
     print_about("Unable to update file '", name, "' - size does not match the manifest.");
+    unlink(temp_file.c_str());   // a wrong copy is never left where a later step could take it
     return 0;
   }
   return 1;

@@ -227,7 +227,22 @@ void tesk_mw::send_ping()
 void tesk_mw::SaveTimer(wxTimerEvent&)
 {
   panels_->popup_manager().save_positions();
-  save_system_config();
+  save_settings();
+}
+
+int tesk_mw::save_settings()
+{
+  int saved = save_system_config();
+  if (saved == settings_save_failed_) {
+    tesk_log(saved ? TESK_LOG_DEBUG : TESK_LOG_ERROR, "tesk_mw::save_settings - %s.\n",
+             saved ? "settings saved again" : "settings not saved, the previous files are kept");
+    display_write(saved ? "\nYour settings were saved again.\n"
+                        : "\nYour settings could not be saved (is the disk full?). The previous settings are kept "
+                          "and saving will be tried again.\n");
+    main_output->refresh_text();
+    settings_save_failed_ = !saved;
+  }
+  return saved;
 }
 
 void tesk_mw::OnFocusGot(wxFocusEvent&)
@@ -451,6 +466,8 @@ void tesk_mw::connection_received(const char* bytes, int count)
 void tesk_mw::connection_reset_decoder()
 {
   decoder_.resume_text();
+  // An escape the old stream left open would swallow the first bytes of the next one.
+  main_output->end_server_stream();
 }
 
 void tesk_mw::connection_show(const char* text)

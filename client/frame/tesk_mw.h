@@ -145,6 +145,9 @@ public:
     pending_message_flag_ = 1;
   }
   const char* pending_message() const { return pending_message_.text(); }
+  // The save timer's work: saves the settings; the player is told once when saving
+  // starts to fail and once when it works again. 1 when saved.
+  int save_settings();
 
 private:
   void OnTimer(wxTimerEvent& event);
@@ -213,6 +216,7 @@ private:
   int shutdown_countdown_ = 0;           // ticks left until exit; 0 when none was asked for
   int64_t ping_sent_time_ = 0;           // monotonic microseconds of the last keep-alive, 0 when none is out
   Buffer pending_message_;               // shown at the next tick (a browser that did not start)
+  int settings_save_failed_ = 0;   // the last save failed and the player was told
   int pending_message_flag_ = 0;
   int force_transfer_focus_ = 0;
   int trigger_ticks_ = 0;                // consecutive ticks with a partial trigger line

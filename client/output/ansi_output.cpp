@@ -54,6 +54,11 @@ void tesk_ansi_output::display_socket_data(const char* data, int length)
   parser_.feed(data, length, *this);
 }
 
+void tesk_ansi_output::end_server_stream()
+{
+  parser_.reset();
+}
+
 void tesk_ansi_output::write(const char* text)
 {
   if (!text || !*text)

@@ -197,3 +197,26 @@ TEST_F(SoundpackUpdater, UnreachableServerIsAFailureRetriedLater)
 }
 
 }  // namespace
+
+namespace {
+
+// A file the server cannot deliver makes the run incomplete, not a success: it is
+// tried again after the short pause, and lands once the server has it.
+TEST_F(SoundpackUpdater, FailedDownloadIsRetriedAfterTheShortPause)
+{
+  timing.success_pause_ms = 600000;
+  publish({{"bell.ogg", "ding"}}, token_for("gong!") + " 5 gong.ogg\n");
+  log_capture log;
+  start();
+  ASSERT_TRUE(wait_for([&] { return updater->runs() >= 2; })) << log.text();
+  EXPECT_EQ(0, updater->successes());
+  EXPECT_EQ("ding", local("bell.ogg"));
+  EXPECT_TRUE(log.contains("Soundpack update incomplete: 1 of 2 files could not be downloaded.")) << log.text();
+  EXPECT_FALSE(log.contains("sleeping six hours")) << log.text();
+
+  site.write_file("soundpack/gong.ogg", "gong!");
+  ASSERT_TRUE(wait_for([&] { return updater->successes() >= 1; })) << log.text();
+  EXPECT_EQ("gong!", local("gong.ogg"));
+}
+
+}  // namespace

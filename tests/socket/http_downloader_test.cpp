@@ -4,6 +4,7 @@
 #include "tesk_socket/http_downloader.h"
 
 #include <gtest/gtest.h>
+#include <chrono>
 #include <random>
 #include <sys/stat.h>
 #include <thread>
@@ -268,3 +269,31 @@ TEST(HttpDownloader, MissingArgumentsAreRefused)
 }
 
 }  // namespace
+
+// A server that goes quiet is given up after the idle limit, not after the whole
+// transfer's limit (ten minutes by default), wherever in the response it stops.
+TEST(HttpDownloader, QuietServerFailsAtTheIdleLimit)
+{
+  struct row { const char* name; std::string sent_before_silence; } rows[] = {
+    {"nothing", ""},
+    {"status_line_only", "HTTP/1.1 200 OK\r\n"},
+    {"headers_and_part_of_the_body", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabc"},
+    {"inside_a_chunk", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n8\r\nabc"},
+  };
+  for (const row& r : rows) {
+    scripted_http_server server([&](scripted_http_server& s, int fd, const std::string&) {
+      scripted_http_server::send_all(fd, r.sent_before_silence);
+      s.wait_for_stop(60000);
+    });
+    temp_dir out;
+    tesk_http_downloader downloader;
+    downloader.set_time_limit_ms(60000);
+    downloader.set_idle_limit_ms(300);
+    ASSERT_EQ(1, downloader.set_connection("127.0.0.1", server.port(), 0));
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(0, downloader.download("127.0.0.1", "/file", (out.path() + "/file").c_str())) << r.name;
+    auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(waited, std::chrono::seconds(10)) << r.name;
+    EXPECT_FALSE(exists(out.path() + "/file")) << r.name;
+  }
+}

@@ -44,6 +44,7 @@ protected:
   }
 
   tesk_mw* frame = nullptr;
+  const std::string& config_dir() const { return home_.config_dir(); }
 
 private:
   config_home home_;
