@@ -36,8 +36,9 @@ TEST(speech_queue, messages_by_table)
     Buffer message;
     int got = queue.take(message);
     EXPECT_EQ(got, row.message ? 1 : 0) << row.name;
-    if (row.message)
+    if (row.message) {
       EXPECT_STREQ(message.text(), row.message) << row.name;
+    }
     EXPECT_EQ(queue.waiting(), 0) << row.name;
     EXPECT_EQ(queue.take(message), 0) << row.name << ": a message is taken once";
   }
