@@ -1,5 +1,8 @@
 #include "tools/practice_server/options.h"
 
+#include "tools/practice_server/hostile.h"
+#include "tools/practice_server/soak.h"
+
 #include "tesk_core/buffer.h"
 
 #include <cerrno>
@@ -43,7 +46,8 @@ int practice_parse_options(int argc, const char* const* argv, practice_options* 
     bool known = strcmp(option, "--port") == 0 || strcmp(option, "--port-file") == 0 ||
                  strcmp(option, "--cert") == 0 || strcmp(option, "--key") == 0 ||
                  strcmp(option, "--cert-out") == 0 || strcmp(option, "--max-clients") == 0 ||
-                 strcmp(option, "--idle-timeout") == 0;
+                 strcmp(option, "--idle-timeout") == 0 || strcmp(option, "--hostile") == 0 ||
+                 strcmp(option, "--seed") == 0 || strcmp(option, "--soak") == 0;
     if (!known)
       return complain(error, "unknown option ", option);
     if (!value || !*value)
@@ -58,6 +62,17 @@ int practice_parse_options(int argc, const char* const* argv, practice_options* 
     } else if (strcmp(option, "--idle-timeout") == 0) {
       if (!parse_number(value, 1, practice_max_idle_seconds, &parsed.idle_seconds))
         return complain(error, "--idle-timeout takes 1..86400 seconds: ", value);
+    } else if (strcmp(option, "--hostile") == 0) {
+      if (!parse_number(value, 1, practice_hostile_max_seconds, &parsed.hostile_seconds))
+        return complain(error, "--hostile takes 1..86400 seconds: ", value);
+    } else if (strcmp(option, "--seed") == 0) {
+      int seed = 0;
+      if (!parse_number(value, 0, 2147483647, &seed))
+        return complain(error, "--seed takes 0..2147483647: ", value);
+      parsed.seed = (unsigned)seed;
+    } else if (strcmp(option, "--soak") == 0) {
+      if (!parse_number(value, 1, practice_soak_max_rate, &parsed.soak_rate))
+        return complain(error, "--soak takes 1..1000 commands a second: ", value);
     } else if (strcmp(option, "--port-file") == 0) {
       parsed.port_file = value;
     } else if (strcmp(option, "--cert") == 0) {
@@ -84,5 +99,9 @@ const char* practice_usage()
          "  --cert-out FILE     write the certificate in use to FILE (PEM)\n"
          "  --max-clients N     serve at most N players at once (1..64, default 32)\n"
          "  --idle-timeout S    close a connection silent for S seconds (default 900)\n"
+         "  --hostile S         for S seconds send every session malformed streams\n"
+         "                      and cut connections mid-tag, then play normally\n"
+         "  --seed N            seed of the hostile streams (default 1)\n"
+         "  --soak R            each logged-in session plays R commands a second by itself\n"
          "  --help              this text\n";
 }

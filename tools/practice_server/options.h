@@ -18,6 +18,9 @@ struct practice_options
   const char* cert_out = nullptr;            // receives the certificate in use, as PEM
   int max_clients = practice_default_max_clients;
   int idle_seconds = practice_default_idle_seconds;
+  int hostile_seconds = 0;                   // --hostile: malformed streams for this long
+  unsigned seed = 1;                         // --seed: fixes the hostile streams
+  int soak_rate = 0;                         // --soak: commands per second the session plays itself
   int help = 0;                              // --help was given
 };
 
