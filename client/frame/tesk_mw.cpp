@@ -162,6 +162,7 @@ void tesk_mw::OnTimer(wxTimerEvent&)
     force_transfer_focus_ = 0;
   }
   socket_handler();
+  panels_->tick();
   tesk_embedded_window::animation_update(tick_ms);
   if (login_state_ == TESK_LOGIN_PLAYING && config_update_pending_)
     menus_->send_config_update_to_server();
