@@ -192,7 +192,7 @@ void practice_hostile_stream::garbage(char* out, int* length)
 {
   piece_writer w{out, length, max_piece};
   int count = (int)random_.rnd(2000);
-  for (int i = 0; i < count; i++)
+  for (int i = 0; i < count && *length < max_piece; i++)
     w.add((char)(random_.rnd() & 0xFF));
 }
 
@@ -233,7 +233,7 @@ void practice_hostile_stream::escapes(char* out, int* length)
       case 1: w.add(huge_numbers[random_.rnd(huge_number_count) - 1]); break;
       case 2: {   // a long run of digits
         int digits = (int)random_.rnd(3000);
-        for (int d = 0; d < digits; d++)
+        for (int d = 0; d < digits && *length < max_piece; d++)
           w.add((char)('0' + random_.rnd(10) - 1));
         break;
       }
@@ -275,7 +275,7 @@ void practice_hostile_stream::word(char* out, int* length, int capacity)
     case 1: number(out, length, capacity); break;
     case 2: {   // over-long, no blank in it
       int n = (int)random_.rnd(6000);
-      for (int i = 0; i < n; i++)
+      for (int i = 0; i < n && *length < capacity; i++)
         w.add((char)('a' + random_.rnd(26) - 1));
       break;
     }
