@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/evtloop.h>
 #include <wx/timer.h>
 
 #include <cstdio>
@@ -74,6 +75,7 @@ protected:
     tesk_create_global_fonts("DejaVu Sans Mono");
     load_system_config();
     RConfig::SetSystemAudio(0);
+    loop_.reset(new wxEventLoop());
     frame = new tesk_mw("Gloamreach", wxDefaultPosition, wxSize(984, 728));
     frame->Show();
     frame->main_output->text_control->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
@@ -94,9 +96,11 @@ protected:
     unsetenv("RUVANE_SERVER");
   }
 
-  // Runs the event loop for ms, probing how long a queued event waits.
+  // Runs the event loop for ms, probing how long a queued event waits. One event
+  // at a time, so a window that always has more to do cannot keep it from ending.
   void run_for(int ms)
   {
+    wxEventLoopActivator active(loop_.get());
     const int64_t until = tesk_monotonic_useconds() + (int64_t)ms * 1000;
     while (tesk_monotonic_useconds() < until) {
       int64_t now = tesk_monotonic_useconds();
@@ -111,8 +115,8 @@ protected:
         });
         next_probe_us_ = now + event_probe_ms * 1000;
       }
-      wxTheApp->Yield(true);
-      usleep(5000);
+      loop_->DispatchTimeout(5);
+      wxTheApp->ProcessPendingEvents();
     }
     // A probe still queued counts for as long as it has waited so far.
     if (probe_pending_ && tesk_monotonic_useconds() - probe_posted_us_ > longest_wait_us)
@@ -183,6 +187,7 @@ protected:
 
 private:
   config_home home_;
+  std::unique_ptr<wxEventLoopBase> loop_;
   std::vector<std::unique_ptr<soon_timer>> soon_;   // fired ones are replaced by new ones
   int probe_pending_ = 0;
   int64_t next_probe_us_ = 0;

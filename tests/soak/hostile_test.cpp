@@ -12,7 +12,9 @@ constexpr int storm_growth_bound_mib = 768;   // resident growth allowed over th
 // A queued event waits at most this long: a liveness bound for a debug build with
 // sanitizers on a shared machine, not a speed target.
 constexpr int64_t longest_wait_bound_us = 5000000;
-constexpr int paint_window_ms = 2000;         // every such window of the storm has paints
+// Every such window of the storm has a paint of the main output that was asked for:
+// a liveness bound (a debug build on a shared machine), not a frame rate.
+constexpr int paint_window_ms = 5000;
 constexpr int reconnect_wait_ms = 6000;       // longer than a connect may take
 
 struct storm_case
@@ -43,6 +45,9 @@ TEST_P(HostileStorm, ClientStaysAliveBoundedAndPlaysAfterwards)
 
   while (tesk_monotonic_useconds() < storm_ends) {
     const long paints_before = paints;
+    // As an uncovered window would: the storm may send all its text elsewhere (a
+    // popup, a channel), and a pane with nothing new has no reason of its own to paint.
+    frame->main_output->text_control->Refresh(false);
     const int64_t window_ends = tesk_monotonic_useconds() + paint_window_ms * 1000;
     while (tesk_monotonic_useconds() < window_ends) {
       run_for(100);
@@ -69,7 +74,7 @@ TEST_P(HostileStorm, ClientStaysAliveBoundedAndPlaysAfterwards)
          paints, lines_stored());
 
   EXPECT_EQ(0, quiet_windows) << "of " << windows << " windows of " << paint_window_ms
-                              << " ms, some had no paint of the main output";
+                              << " ms, some had no paint of the main output though one was asked for";
   EXPECT_LT(longest_wait_us, longest_wait_bound_us) << "the event loop stalled";
   EXPECT_LT(peak_kib - base_kib, (long)storm_growth_bound_mib * 1024) << "resident size grew past the bound";
   EXPECT_GE(connects, 2) << "the server cuts the connection every few seconds; the client came back";
@@ -89,8 +94,10 @@ TEST_P(HostileStorm, ClientStaysAliveBoundedAndPlaysAfterwards)
 }
 
 // Rows are named by their seed; a seed that once hurt the client stays as a row.
+// seed_1 floods log-ins as ever new characters, which froze the window until a
+// character switch was allowed only once a second.
 INSTANTIATE_TEST_SUITE_P(Seeds, HostileStorm,
-                         testing::Values(storm_case{"seed_1", 1, 20}),
+                         testing::Values(storm_case{"seed_1", 1, 20}, storm_case{"seed_2", 2, 20}),
                          [](const testing::TestParamInfo<storm_case>& info) { return std::string(info.param.name); });
 
 }  // namespace

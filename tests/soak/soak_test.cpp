@@ -7,13 +7,20 @@
 
 #include <cstdio>
 
+// A small sanitizer quarantine, so resident size follows the memory the client
+// holds rather than freed blocks kept back for a while (an environment setting wins).
+extern "C" const char* __asan_default_options()
+{
+  return "quarantine_size_mb=16";
+}
+
 namespace {
 
 constexpr int default_seconds = 30;
 constexpr int default_rate = 20;                 // commands a second; a busy player sends one or two
 constexpr int warm_up_seconds = 5;               // caches, fonts and the first popups settle first
-constexpr int fixed_slack_mib = 160;             // allocator and sanitizer churn that is not kept text
-constexpr int bytes_per_line_bound = 4096;       // resident growth allowed per stored line
+constexpr int fixed_slack_mib = 24;              // allocator and sanitizer churn that is not kept text
+constexpr int bytes_per_line_bound = 1024;       // resident growth allowed per stored line (about 150 seen)
 
 class Soak : public client_against_server
 {
