@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int storm_growth_bound_mib = 768;   // resident growth allowed over the storm (sanitizer builds included)
+constexpr int storm_growth_bound_mib = 256;   // resident growth allowed over the storm (about 25 seen)
 // A queued event waits at most this long: a liveness bound for a debug build with
 // sanitizers on a shared machine, not a speed target.
 constexpr int64_t longest_wait_bound_us = 5000000;
