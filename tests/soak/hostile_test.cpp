@@ -5,6 +5,7 @@
 #include "soak/client_watch.h"
 
 #include <cstdio>
+#include <ostream>
 
 namespace {
 
@@ -23,6 +24,12 @@ struct storm_case
   unsigned seed;
   int seconds;
 };
+
+// Test names show the row name, not the bytes of the row.
+void PrintTo(const storm_case& c, std::ostream* os)
+{
+  *os << c.name;
+}
 
 class HostileStorm : public client_against_server, public testing::WithParamInterface<storm_case>
 {
