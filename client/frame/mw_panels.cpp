@@ -283,6 +283,7 @@ void tesk_mw_panels::set_uuid(const char* data)
 
 void tesk_mw_panels::reset()
 {
+  dispatcher_.drop_waiting_login();
   popups_->clear();
   status_display_->reset();
   status_bar_->reset();

@@ -92,6 +92,8 @@ public:
   // A disconnect: every popup closed, the panels back to their first state
   // (the channel diversion stays, as the server may still be inside one).
   void reset();
+  // Per tick: a log-in that had to wait for its turn.
+  void tick() { dispatcher_.tick(); }
   // A connection attempt begins.
   void connecting() { button_bars_.connecting(); }
   // Around each batch of server text: the channel displays with new text refresh once.

@@ -171,6 +171,7 @@ void tesk_mw::OnTimer(wxTimerEvent&)
   }
   socket_handler();
   reading_.tick();
+  panels_->tick();
   tesk_embedded_window::animation_update(tick_ms);
   if (login_state_ == TESK_LOGIN_PLAYING && config_update_pending_)
     menus_->send_config_update_to_server();

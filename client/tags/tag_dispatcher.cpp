@@ -147,14 +147,44 @@ void tesk_tag_dispatcher::login(const char* data)
   int length = end ? (int)(end - data) : (int)strlen(data);
   if (length > player_name_capacity - 1)
     length = player_name_capacity - 1;
-  if (length > 0) {
-    char name[player_name_capacity];
-    memcpy(name, data, length);
-    name[length] = 0;
+  char name[player_name_capacity];
+  memcpy(name, data, length);
+  name[length] = 0;
+  const int64_t now = clock_();
+  const int switching = length > 0 && strcmp(name, applied_name_) != 0;
+  if (login_waiting_ || (switching && applied_once_ && now - applied_at_us_ < min_character_switch_us)) {
+    // The last of a burst of log-ins wins, once the interval has passed.
+    memcpy(waiting_name_, name, length + 1);
+    login_waiting_ = 1;
+    tesk_log(TESK_LOG_DEBUG, "tesk_tag_dispatcher::login(), log-in as '%s' waits: characters switched too fast.\n",
+             tesk_escaped(name).text());
+    return;
+  }
+  run_login(name);
+}
+
+void tesk_tag_dispatcher::tick()
+{
+  if (!login_waiting_ || clock_() - applied_at_us_ < min_character_switch_us)
+    return;
+  login_waiting_ = 0;
+  char name[player_name_capacity];
+  memcpy(name, waiting_name_, sizeof name);
+  run_login(name);
+}
+
+void tesk_tag_dispatcher::run_login(const char* name)
+{
+  if (name[0]) {
     Buffer title(title_prefix);
     title.append(name);
     target_.set_frame_title(title.text());
     target_.use_player_config(name);
+    if (strcmp(name, applied_name_) != 0) {
+      snprintf(applied_name_, sizeof applied_name_, "%s", name);
+      applied_at_us_ = clock_();
+      applied_once_ = 1;
+    }
   }
 
   target_.set_login_state(TESK_LOGIN_PLAYING);

@@ -17,6 +17,9 @@ public:
   static constexpr int player_name_capacity = 6000;   // at most 5999 characters
   static constexpr int exit_letters = 32;             // 'A' .. 'A' + 31 in an exit code
   static constexpr const char* title_prefix = "Gloamreach - Player ";
+  // A log-in as another character restyles every panel, font and the layout; a
+  // server switching characters faster than this gets the last one a little later.
+  static constexpr int64_t min_character_switch_us = 1000000;
 
   typedef int64_t (*clock_function)();                 // monotonic microseconds
 
@@ -31,6 +34,12 @@ public:
 
   // The handlers kept here, also used directly ("ncombat" clears the enemy).
   void login(const char* data);
+  // Runs a log-in that had to wait for min_character_switch_us; called every tick.
+  void tick();
+  // 1 while a log-in waits for its turn.
+  int login_waiting() const { return login_waiting_; }
+  // The connection ended: a waiting log-in belongs to it and is dropped.
+  void drop_waiting_login() { login_waiting_ = 0; }
   void display_hp(const char* data);
   void display_enemy_hp(const char* data);
   void display_xp_percentages(const char* data);
@@ -50,8 +59,14 @@ private:
   static const tag_handler handlers_[];
 
   void ping_reply();
+  void run_login(const char* name);
 
   tesk_tag_target& target_;
   tesk_output_routing& routing_;
   clock_function clock_;
+  char applied_name_[player_name_capacity] = {};   // whose settings the last log-in applied
+  int64_t applied_at_us_ = 0;                        // when
+  int applied_once_ = 0;
+  char waiting_name_[player_name_capacity] = {};
+  int login_waiting_ = 0;
 };

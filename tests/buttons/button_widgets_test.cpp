@@ -197,6 +197,34 @@ TEST_F(ButtonWidgets, LabelsAreBoundedAndControlCharactersBecomeSpaces)
   EXPECT_EQ(b->current_image().GetHeight(), 20);
 }
 
+// A button that counts how often it redraws its images.
+class counting_button : public tesk_button
+{
+public:
+  using tesk_button::tesk_button;
+  void redraw_bitmaps() override
+  {
+    redraws++;
+    tesk_button::redraw_bitmaps();
+  }
+  int redraws = 0;
+};
+
+// A server repeating "bclear" or the same hint must not redraw every button each time.
+TEST_F(ButtonWidgets, TheSameLabelAgainRedrawsNothing)
+{
+  counting_button* b = new counting_button(frame, wxID_ANY);
+  b->SetSize(80, 24);
+  b->set_name("Look");
+  const int after_first = b->redraws;
+  EXPECT_GE(after_first, 1);
+  b->set_name("Look");
+  EXPECT_EQ(after_first, b->redraws);
+  b->set_name("Who");
+  EXPECT_EQ(after_first + 1, b->redraws);
+  EXPECT_STREQ("Who", b->name());
+}
+
 TEST_F(ButtonWidgets, LabelIsDrawnCentredAndCutToTheButton)
 {
   tesk_button* b = new tesk_button(frame, wxID_ANY);

@@ -67,6 +67,13 @@ TEST(Options, RefusesMistakes)
       {"too_many_clients", {"--max-clients", "65"}},
       {"idle_zero", {"--idle-timeout", "0"}},
       {"port_file_missing", {"--port-file"}},
+      {"hostile_zero", {"--hostile", "0"}},
+      {"hostile_past_a_day", {"--hostile", "86401"}},
+      {"hostile_missing", {"--hostile"}},
+      {"seed_negative", {"--seed", "-5"}},
+      {"seed_too_big", {"--seed", "2147483648"}},
+      {"soak_zero", {"--soak", "0"}},
+      {"soak_too_fast", {"--soak", "1001"}},
   };
   for (const bad_case& row : cases) {
     SCOPED_TRACE(row.name);
@@ -77,6 +84,20 @@ TEST(Options, RefusesMistakes)
     EXPECT_NE(0, error.length());
     EXPECT_EQ(1234, options.port) << "a refused command line changes nothing";
   }
+}
+
+TEST(Options, ReadsTheHostileAndSoakModes)
+{
+  practice_options options;
+  Buffer error;
+  ASSERT_EQ(1, parse({}, &options, &error));
+  EXPECT_EQ(0, options.hostile_seconds) << "off unless asked for";
+  EXPECT_EQ(0, options.soak_rate);
+  ASSERT_EQ(1, parse({"--hostile", "30", "--seed", "4242", "--soak", "20"}, &options, &error))
+      << error.text();
+  EXPECT_EQ(30, options.hostile_seconds);
+  EXPECT_EQ(4242u, options.seed);
+  EXPECT_EQ(20, options.soak_rate);
 }
 
 TEST(Options, HelpIsNotAnError)

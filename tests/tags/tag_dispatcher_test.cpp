@@ -343,6 +343,48 @@ TEST_F(TagDispatch, LoginNameIsCutAt5999Characters)
   EXPECT_EQ(calls[1], "use_config " + std::string(5999, 'n'));
 }
 
+// A server that switches characters without end (each switch restyles every panel,
+// font and the layout) gets one switch a second; the last name wins.
+TEST_F(TagDispatch, CharacterSwitchesFasterThanTheIntervalWaitForTheTick)
+{
+  fake_now = 50000000;
+  tag("login", "Alice");
+  ASSERT_EQ(target.take()[1], "use_config Alice");
+  tag("login", "Alice");
+  EXPECT_EQ(target.take()[1], "use_config Alice") << "the same character again is cheap and runs at once";
+
+  fake_now += 100000;
+  tag("login", "Bob");
+  tag("login", "Carol");
+  EXPECT_TRUE(target.take().empty()) << "switches within the interval wait";
+  EXPECT_EQ(1, dispatcher.login_waiting());
+  fake_now += tesk_tag_dispatcher::min_character_switch_us - 200000;
+  dispatcher.tick();
+  EXPECT_TRUE(target.take().empty()) << "still within the interval";
+  fake_now += 100000;
+  dispatcher.tick();
+  EXPECT_EQ(target.take(),
+            with_head({"title Gloamreach - Player Carol", "use_config Carol"}, login_tail(0, 0, 0)));
+  EXPECT_EQ(0, dispatcher.login_waiting());
+  dispatcher.tick();
+  EXPECT_TRUE(target.take().empty()) << "run once";
+}
+
+TEST_F(TagDispatch, AWaitingLoginIsDroppedWithTheConnection)
+{
+  fake_now = 70000000;
+  tag("login", "Alice");
+  tag("login", "Bob");
+  target.take();
+  ASSERT_EQ(1, dispatcher.login_waiting());
+  dispatcher.drop_waiting_login();
+  fake_now += 2 * tesk_tag_dispatcher::min_character_switch_us;
+  dispatcher.tick();
+  EXPECT_TRUE(target.take().empty()) << "no log-in after the disconnect";
+  tag("login", "Bob");
+  EXPECT_EQ(target.take()[1], "use_config Bob") << "the interval has passed: at once";
+}
+
 // ---- health -------------------------------------------------------------------
 
 struct hp_case

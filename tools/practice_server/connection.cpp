@@ -95,6 +95,10 @@ void practice_connection::pump(int64_t now_us)
     int wrote = write_some();
     if (wrote < 0)
       return;
+    if (session_.cut_requested() && session_.output().length() == 0) {
+      cut();
+      return;
+    }
     if (session_.finished() && finished_us_ == 0)
       finished_us_ = now_us;
     if (session_.finished() && session_.output().length() == 0) {
@@ -238,6 +242,15 @@ void practice_connection::linger(int64_t now_us)
     phase_ = practice_done;
 }
 
+void practice_connection::cut()
+{
+  // No close_notify and a reset instead of a FIN: the client sees the connection
+  // die in the middle of a tag.
+  struct linger hard = {1, 0};
+  setsockopt(fd_, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
+  drop("cut in the middle of a tag");
+}
+
 void practice_connection::drop(const char* why)
 {
   practice_log("session %d: dropped: %s", id_, why);
@@ -265,6 +278,8 @@ int64_t practice_connection::deadline() const
       return finished_us_ + limits_.flush_us;
     if (session_.state() == practice_awaiting_handshake)
       return started_us_ + limits_.handshake_us;
+    if (session_.wake_us() > 0 && session_.wake_us() < last_input_us_ + limits_.idle_us)
+      return session_.wake_us();
     return last_input_us_ + limits_.idle_us;
   case practice_closing:
     return finished_us_ + limits_.flush_us;

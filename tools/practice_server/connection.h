@@ -61,6 +61,7 @@ private:
   void send_close_notify(int64_t now_us);
   void linger(int64_t now_us);
   void drop(const char* why);
+  void cut();
 
   int fd_;
   SSL* ssl_;

@@ -1,6 +1,8 @@
 #include "tools/practice_server/options.h"
 
 #include "tools/practice_server/flood.h"
+#include "tools/practice_server/hostile.h"
+#include "tools/practice_server/soak.h"
 
 #include "tesk_core/buffer.h"
 
@@ -46,7 +48,8 @@ int practice_parse_options(int argc, const char* const* argv, practice_options* 
                  strcmp(option, "--cert") == 0 || strcmp(option, "--key") == 0 ||
                  strcmp(option, "--cert-out") == 0 || strcmp(option, "--max-clients") == 0 ||
                  strcmp(option, "--idle-timeout") == 0 || strcmp(option, "--flood") == 0 ||
-                 strcmp(option, "--flood-seed") == 0;
+                 strcmp(option, "--flood-seed") == 0 || strcmp(option, "--hostile") == 0 ||
+                 strcmp(option, "--seed") == 0 || strcmp(option, "--soak") == 0;
     if (!known)
       return complain(error, "unknown option ", option);
     if (!value || !*value)
@@ -67,6 +70,17 @@ int practice_parse_options(int argc, const char* const* argv, practice_options* 
     } else if (strcmp(option, "--flood-seed") == 0) {
       if (!parse_number(value, 1, 2147483647, &parsed.flood_seed))
         return complain(error, "--flood-seed takes 1..2147483647: ", value);
+    } else if (strcmp(option, "--hostile") == 0) {
+      if (!parse_number(value, 1, practice_hostile_max_seconds, &parsed.hostile_seconds))
+        return complain(error, "--hostile takes 1..86400 seconds: ", value);
+    } else if (strcmp(option, "--seed") == 0) {
+      int seed = 0;
+      if (!parse_number(value, 0, 2147483647, &seed))
+        return complain(error, "--seed takes 0..2147483647: ", value);
+      parsed.seed = (unsigned)seed;
+    } else if (strcmp(option, "--soak") == 0) {
+      if (!parse_number(value, 1, practice_soak_max_rate, &parsed.soak_rate))
+        return complain(error, "--soak takes 1..1000 commands a second: ", value);
     } else if (strcmp(option, "--port-file") == 0) {
       parsed.port_file = value;
     } else if (strcmp(option, "--cert") == 0) {
@@ -96,5 +110,9 @@ const char* practice_usage()
          "  --flood BYTES       after log-in, send BYTES of coloured game text as fast as\n"
          "                      the client reads it, ending with \"End of the flood.\"\n"
          "  --flood-seed N      which stream the flood sends (default 1)\n"
+         "  --hostile S         for S seconds send every session malformed streams\n"
+         "                      and cut connections mid-tag, then play normally\n"
+         "  --seed N            seed of the hostile streams (default 1)\n"
+         "  --soak R            each logged-in session plays R commands a second by itself\n"
          "  --help              this text\n";
 }

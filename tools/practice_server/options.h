@@ -20,6 +20,9 @@ struct practice_options
   int idle_seconds = practice_default_idle_seconds;
   int flood_bytes = 0;                       // after log-in, flood this many bytes (0: none)
   int flood_seed = 1;                        // the flood's stream for a given size
+  int hostile_seconds = 0;                   // --hostile: malformed streams for this long
+  unsigned seed = 1;                         // --seed: fixes the hostile streams
+  int soak_rate = 0;                         // --soak: commands per second the session plays itself
   int help = 0;                              // --help was given
 };
 

@@ -12,6 +12,7 @@
 
 #include "tesk_core/buffer.h"
 #include "tesk_core/log_escape.h"
+#include "tesk_core/tesk_time.h"
 
 #include <cstring>
 #include <strings.h>
@@ -113,6 +114,8 @@ int practice_session::feed(const char* data, int length)
 
 void practice_session::handle_line(char* line, int length)
 {
+  if (hostile_)
+    return;   // nothing the client says is answered while the stream is hostile
   if (state_ == practice_awaiting_handshake) {
     handle_handshake(line, length);
     return;
@@ -158,6 +161,11 @@ void practice_session::handle_handshake(const char* line, int length)
   practice_log("session %d: handshake from client '%s' version '%s'", id_, handshake.client_id,
                handshake.version);
   state_ = practice_awaiting_name;
+  if (practice_hostile_active(tesk_monotonic_useconds())) {
+    hostile_.reset(new practice_hostile_stream(practice_hostile_seed(), (uint32_t)id_));
+    practice_log("session %d: hostile stream, seed %u", id_, practice_hostile_seed());
+    return;
+  }
   practice_game_banner(output_);
 }
 
@@ -311,8 +319,39 @@ void practice_session::hear(const char* text)
 
 void practice_session::tick(int64_t now_us)
 {
-  if (state_ == practice_playing)
-    show_.tick(output_, now_us);
+  if (hostile_) {
+    hostile_tick(now_us);
+    return;
+  }
+  if (state_ != practice_playing)
+    return;
+  show_.tick(output_, now_us);
+  const char* command = nullptr;
+  while (state_ == practice_playing && output_.room() >= response_reserve &&
+         (command = soak_.due(now_us)) != nullptr)
+    handle_playing(command);
+}
+
+int64_t practice_session::wake_us() const
+{
+  if (hostile_)
+    return hostile_wake_us_;
+  return state_ == practice_playing ? soak_.next_us() : 0;
+}
+
+void practice_session::hostile_tick(int64_t now_us)
+{
+  if (cut_requested_ || state_ == practice_finished)
+    return;
+  if (!practice_hostile_active(now_us)) {
+    practice_log("session %d: hostile stream over after %d bursts", id_, hostile_->bursts());
+    hostile_.reset();
+    finish("\nThe storm is over.\n");
+    return;
+  }
+  hostile_wake_us_ = now_us + practice_hostile_stream::burst_gap_us;
+  if (hostile_->burst(output_, now_us) == practice_hostile_cut)
+    cut_requested_ = 1;
 }
 
 void practice_session::refill()

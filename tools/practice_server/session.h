@@ -5,10 +5,14 @@
 
 #include "tools/practice_server/chat_popups.h"
 #include "tools/practice_server/flood.h"
+#include "tools/practice_server/hostile.h"
 #include "tools/practice_server/output.h"
 #include "tools/practice_server/walking_world.h"
+#include "tools/practice_server/soak.h"
 #include "tools/practice_server/status_show.h"
 #include "tools/practice_server/tour.h"
+
+#include <memory>
 
 class practice_world;
 
@@ -55,6 +59,10 @@ public:
   int finished() const { return state_ == practice_finished; }
   // 1 while the client has been told to hide what the player types.
   int echo_hidden() const { return echo_hidden_; }
+  // 1 when the hostile stream wants the connection reset once its bytes are sent.
+  int cut_requested() const { return cut_requested_; }
+  // When tick() wants to run again (0: no wish of its own).
+  int64_t wake_us() const;
   const char* name() const { return name_; }
   int id() const { return id_; }
   practice_output& output() { return output_; }
@@ -71,6 +79,7 @@ private:
   void log_in();
   void finish(const char* farewell);
   void send_prompt();
+  void hostile_tick(int64_t now_us);
 
   practice_world* world_;
   int id_;
@@ -87,4 +96,8 @@ private:
   practice_chat_state chat_;
   practice_status_show show_;
   practice_tour tour_;
+  std::unique_ptr<practice_hostile_stream> hostile_;   // set while this session is under attack
+  int cut_requested_ = 0;
+  int64_t hostile_wake_us_ = 0;
+  practice_soak_driver soak_{practice_soak_rate()};
 };

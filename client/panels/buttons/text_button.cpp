@@ -4,6 +4,8 @@
 
 #include <wx/window.h>
 
+#include <cstring>
+
 void tesk_button_copy_label(char* label, int size, const char* text)
 {
   if (!label || size <= 0)
@@ -23,7 +25,12 @@ tesk_button::tesk_button(wxWindow* parent, int id) : tesk_image_button(parent, i
 
 void tesk_button::set_name(const char* text)
 {
-  tesk_button_copy_label(name_, sizeof name_, text);
+  // The same label again (a server repeating "bclear") leaves the images as they are.
+  char label[sizeof name_];
+  tesk_button_copy_label(label, sizeof label, text);
+  if (!strcmp(label, name_))
+    return;
+  memcpy(name_, label, sizeof name_);
   redraw_bitmaps();
 }
 
