@@ -107,8 +107,9 @@ TEST(ConnectionCut, ResetAtEveryStageIsReportedAndTheNextConnectIsClean)
     EXPECT_FALSE(connection.is_connecting());
     EXPECT_EQ(0, connection.pending_bytes());
     EXPECT_GT(owner.decoder_resets, resets) << "the decoder keeps the cut stream's state";
-    if (owner.established > established)
+    if (owner.established > established) {
       EXPECT_TRUE(starts_with(game_text, owner.received)) << "received text is not what was sent";
+    }
 
     proxy.cut_after(cutting_proxy::never);
     owner.received.clear();
