@@ -347,6 +347,13 @@ int tesk_tcp_socket::nonblocking_read(char* buffer, int size)
   return -1;
 }
 
+int tesk_tcp_socket::buffered_read_bytes() const
+{
+  if (!ssl_ || state_ != TESK_SOCKET_CONNECTED)
+    return 0;
+  return SSL_pending(ssl_);
+}
+
 int tesk_tcp_socket::blocking_read(char* buffer, int size, int milliseconds)
 {
   if (state_ != TESK_SOCKET_CONNECTED) {

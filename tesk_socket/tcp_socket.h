@@ -68,6 +68,11 @@ public:
   // State 1, descriptor closed. TLS flag and peer identity stay.
   void disconnect_close();
 
+  // The descriptor an event loop can watch for readiness; -1 when closed.
+  int descriptor() const { return socket_.descriptor(); }
+  // Decrypted bytes the TLS layer holds that the descriptor no longer shows (0 without TLS).
+  int buffered_read_bytes() const;
+
   // The trust decision of the last TLS handshake (TESK_TRUST_*).
   int get_trust_result() const { return trust_result_; }
   // SHA-256 of the last TLS peer's certificate, "AB:CD:...", or "".
