@@ -14,10 +14,12 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/event.h>
 
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -98,6 +100,44 @@ TEST_F(EventLoop, NoTickRunsWhileIdleAndBytesWakeTheFrameAtOnce)
       << "the server's line never reached the window";
   EXPECT_GT(frame->pump_passes(), passes);
   EXPECT_TRUE(loop_until([&] { return !frame->tick_running(); }, 3000)) << "the tick kept running afterwards";
+}
+
+// A flood larger than many passes reaches the window whole while the event loop alone
+// drives it, and the text is painted while it is still arriving, not only at its end.
+TEST_F(EventLoop, FloodArrivesWholeAndIsPaintedWhileItArrives)
+{
+  std::string flood;
+  int lines = 0;
+  while (flood.size() < 3 * 1024 * 1024)
+    flood += "flood line " + std::to_string(lines++) + " of the practice storm\n";
+  const std::string last_line = "flood line " + std::to_string(lines - 1) + " of the practice storm";
+  tls_test_server server(&certificate);
+  server.receive(handshake_prefix.size()).wait_for_release().send(flood);
+  start_frame(server.port());
+  ASSERT_TRUE(loop_until([&] { return frame->connection_is_up() && !frame->tick_running(); }));
+
+  // The pump pass count at every paint of the text: paints amid the passes show the
+  // window was painted while the flood was still coming in.
+  std::vector<int> pass_at_paint;
+  frame->main_output->text_control->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+    pass_at_paint.push_back(frame->pump_passes());
+    event.Skip();
+  });
+  const int passes = frame->pump_passes();
+  server.release();
+  ASSERT_TRUE(loop_until([&] { return output().find(last_line) != std::string::npos; }, 60000))
+      << "the flood's last line never arrived";
+  const int flood_passes = frame->pump_passes() - passes;
+  EXPECT_GT(flood_passes, 10) << "the flood should take many passes";
+  int paints_amid_passes = 0;
+  for (int at : pass_at_paint)
+    if (at > passes + 1 && at < passes + flood_passes - 2)
+      paints_amid_passes++;
+  EXPECT_GE(paints_amid_passes, 2) << "the window was not painted while the flood came in ("
+                                   << pass_at_paint.size() << " paints, " << flood_passes << " passes)";
+  const std::string shown = output();
+  const std::string before_last = "flood line " + std::to_string(lines - 2) + " of the practice storm\n" + last_line;
+  EXPECT_NE(shown.find(before_last), std::string::npos) << "the last lines are not in order";
 }
 
 TEST_F(EventLoop, TypedCommandWakesTheTickThatSendsIt)
