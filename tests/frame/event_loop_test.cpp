@@ -75,6 +75,7 @@ protected:
 
   test_certificate certificate{"localhost", "DNS:localhost,IP:127.0.0.1"};
   tesk_mw* frame = nullptr;
+  std::vector<int> pass_at_paint;
 
 private:
   config_home home_;
@@ -118,8 +119,8 @@ TEST_F(EventLoop, FloodArrivesWholeAndIsPaintedWhileItArrives)
 
   // The pump pass count at every paint of the text: paints amid the passes show the
   // window was painted while the flood was still coming in.
-  std::vector<int> pass_at_paint;
-  frame->main_output->text_control->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+  // (A member: the handler lives as long as the frame, past the end of this test's body.)
+  frame->main_output->text_control->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
     pass_at_paint.push_back(frame->pump_passes());
     event.Skip();
   });
