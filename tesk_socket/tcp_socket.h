@@ -70,7 +70,8 @@ public:
 
   // The descriptor an event loop can watch for readiness; -1 when closed.
   int descriptor() const { return socket_.descriptor(); }
-  // Decrypted bytes the TLS layer holds that the descriptor no longer shows (0 without TLS).
+  // Bytes the TLS layer holds that the descriptor no longer shows: the decrypted ones, or 1
+  // when only undecrypted ones wait (0 without TLS or when nothing waits).
   int buffered_read_bytes() const;
 
   // The trust decision of the last TLS handshake (TESK_TRUST_*).
