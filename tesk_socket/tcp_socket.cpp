@@ -347,6 +347,17 @@ int tesk_tcp_socket::nonblocking_read(char* buffer, int size)
   return -1;
 }
 
+int tesk_tcp_socket::buffered_read_bytes() const
+{
+  if (!ssl_ || state_ != TESK_SOCKET_CONNECTED)
+    return 0;
+  // Bytes of a record not yet decrypted count too: the descriptor will not show them again.
+  int decrypted = SSL_pending(ssl_);
+  if (decrypted > 0)
+    return decrypted;
+  return SSL_has_pending(ssl_) ? 1 : 0;
+}
+
 int tesk_tcp_socket::blocking_read(char* buffer, int size, int milliseconds)
 {
   if (state_ != TESK_SOCKET_CONNECTED) {

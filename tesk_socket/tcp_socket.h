@@ -68,6 +68,12 @@ public:
   // State 1, descriptor closed. TLS flag and peer identity stay.
   void disconnect_close();
 
+  // The descriptor an event loop can watch for readiness; -1 when closed.
+  int descriptor() const { return socket_.descriptor(); }
+  // Bytes the TLS layer holds that the descriptor no longer shows: the decrypted ones, or 1
+  // when only undecrypted ones wait (0 without TLS or when nothing waits).
+  int buffered_read_bytes() const;
+
   // The trust decision of the last TLS handshake (TESK_TRUST_*).
   int get_trust_result() const { return trust_result_; }
   // SHA-256 of the last TLS peer's certificate, "AB:CD:...", or "".

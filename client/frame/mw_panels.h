@@ -51,6 +51,8 @@ public:
   virtual void host_set_automap_enable(int on) = 0;
   // A line whose text the server set, sent without echo and never as a client command.
   virtual void host_send_server_command(const char* line) = 0;
+  // Lays the frame out again (once per pump pass when tags ask for it).
+  virtual void host_relayout() = 0;
 };
 
 class tesk_mw_panels : public tesk_tag_target,
@@ -94,6 +96,7 @@ public:
   void reset();
   // Per tick: a log-in that had to wait for its turn.
   void tick() { dispatcher_.tick(); }
+  int tick_needed() const { return dispatcher_.login_waiting(); }  // a log-in waits its turn
   // A connection attempt begins.
   void connecting() { button_bars_.connecting(); }
   // Around each batch of server text: the channel displays with new text refresh once.
@@ -112,7 +115,7 @@ public:
   void use_player_config(const char* name) override;
   void swap_history(int set) override { host_.host_swap_history(set); }
   void enable_echo() override { host_.host_enable_echo(); }
-  void relayout() override { resize(); }
+  void relayout() override { host_.host_relayout(); }
   void set_uuid(const char* data) override;
   // Plays from the sound pack while the audio output runs.
   void play_sound_tag(const char* data) override;

@@ -53,6 +53,7 @@ void play_button_click()
 
 wxBEGIN_EVENT_TABLE(tesk_mw, wxFrame)
   EVT_TIMER(tesk_mw::tick_timer_id, tesk_mw::OnTimer)
+  EVT_IDLE(tesk_mw::OnIdle)
   EVT_TIMER(tesk_mw::ping_timer_id, tesk_mw::PingTimer)
   EVT_TIMER(tesk_mw::save_timer_id, tesk_mw::SaveTimer)
   EVT_SET_FOCUS(tesk_mw::OnFocusGot)
@@ -73,7 +74,8 @@ tesk_mw::tesk_mw(const wxString& title, const wxPoint& position, const wxSize& s
     command_path_(*this),
     appearance_(*this),
     view_(*this, appearance_),
-    config_listener_(*this)
+    config_listener_(*this),
+    fd_wake_(socket_ready, this)
 {
   main_window = this;
   SetName("tesk frame " + title);
@@ -164,6 +166,7 @@ void tesk_mw::OnTimer(wxTimerEvent&)
     tesk_log(TESK_LOG_DEBUG, "tesk_mw::OnTimer() - constructor not finished?\n");
     return;
   }
+  ticks_run_++;
   if (force_transfer_focus_) {
     input_window_->SetFocus();
     Raise();
@@ -184,6 +187,52 @@ void tesk_mw::OnTimer(wxTimerEvent&)
   if (tesk_trigger_force_due(main_output->trigger_pending(), &trigger_ticks_))
     main_output->force_trigger_line();
   count_down_shutdown();
+  if (!tick_needed())
+    tick_timer_.Stop();
+}
+
+void tesk_mw::OnIdle(wxIdleEvent& event)
+{
+  event.Skip();
+  if (!mw_constructor_finished_)
+    return;
+  follow_socket_descriptor();
+  if (tick_needed())
+    wake_tick();
+}
+
+void tesk_mw::socket_ready(void* frame)
+{
+  tesk_mw* self = static_cast<tesk_mw*>(frame);
+  if (!self->mw_constructor_finished_)
+    return;
+  self->socket_handler();
+}
+
+int tesk_mw::tick_needed()
+{
+  if (!wakes_on_readiness_ || shutdown_countdown_ > 0 || force_transfer_focus_ || pending_message_flag_ ||
+      delayed_url_available_)
+    return 1;
+  if (login_state_ == TESK_LOGIN_PLAYING && config_update_pending_)
+    return 1;
+  if (tesk_embedded_window::any_animating() || main_output->trigger_pending())
+    return 1;
+  if (panels_->tick_needed() || reading_.tick_needed())
+    return 1;
+  return connection_.needs_pump();
+}
+
+void tesk_mw::wake_tick()
+{
+  if (mw_constructor_finished_ && !tick_timer_.IsRunning())
+    tick_timer_.Start(tick_ms);
+}
+
+void tesk_mw::follow_socket_descriptor()
+{
+  if (!fd_wake_.watch(connection_.readiness_descriptor()))
+    wakes_on_readiness_ = 0;
 }
 
 void tesk_mw::show_pending_message()
@@ -272,6 +321,7 @@ void tesk_mw::system_shutdown_handler()
 {
   tesk_log(TESK_LOG_DEBUG, "tesk_mw system_shutdown_handler.\n");
   shutdown_countdown_ = shutdown_ticks;
+  wake_tick();
 }
 
 void tesk_mw::open_url(const char* url)
@@ -281,6 +331,7 @@ void tesk_mw::open_url(const char* url)
   snprintf(delayed_url_buffer_, sizeof delayed_url_buffer_, "%s", url);
   tesk_log(TESK_LOG_DEBUG, "open_url() - '%s'.\n", tesk_escaped(delayed_url_buffer_).text());
   delayed_url_available_ = 1;
+  wake_tick();
 }
 
 int tesk_mw::http_fork(const char* url)
@@ -291,6 +342,7 @@ int tesk_mw::http_fork(const char* url)
   pending_message_.append(url);
   pending_message_.append("\n\n");
   pending_message_flag_ = 1;
+  wake_tick();
   return 0;
 }
 
@@ -323,11 +375,20 @@ void tesk_mw::OnResize(wxSizeEvent&)
 
 void tesk_mw::resize()
 {
+  if (handling_server_bytes_) {
+    layout_deferred_ = 1;
+    return;
+  }
+  layouts_done_++;
   panels_->resize();
 }
 
 void tesk_mw::menu_view_change_layout_helper()
 {
+  if (handling_server_bytes_) {
+    layout_change_deferred_ = 1;
+    return;
+  }
   view_.enable_automap();
   redraw_background(1);
   resize();
@@ -394,11 +455,35 @@ void tesk_mw::socket_connect(int port)
 void tesk_mw::socket_send_command(const char* line)
 {
   connection_.socket_send_command(line);
+  wake_tick();
 }
 
 void tesk_mw::socket_handler()
 {
+  // A nested event loop (a dialog opened by a tag) must not start a second pass inside this one.
+  if (handling_server_bytes_)
+    return;
+  // A flood of layout-changing tags costs one layout per pass, not one per tag.
+  pump_passes_++;
+  handling_server_bytes_ = 1;
   connection_.socket_handler();
+  handling_server_bytes_ = 0;
+  run_deferred_layout();
+  follow_socket_descriptor();
+  if (tick_needed())
+    wake_tick();
+}
+
+void tesk_mw::run_deferred_layout()
+{
+  const int change = layout_change_deferred_;
+  const int layout = layout_deferred_;
+  layout_change_deferred_ = 0;
+  layout_deferred_ = 0;
+  if (change)
+    menu_view_change_layout_helper();
+  else if (layout)
+    resize();
 }
 
 void tesk_mw::socket_disconnect(const char* message)

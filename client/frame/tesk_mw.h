@@ -1,11 +1,13 @@
 #pragma once
-// The main frame: owner of every window and of the game connection, driven by a
-// 20-ms tick that pumps the connection and runs pending work.
+// The main frame: owner of every window and of the game connection. A 20-ms tick
+// pumps the connection and runs pending work while there is some; otherwise the frame
+// sleeps until the socket becomes readable or an event brings work.
 
 #include "client/config/menu_ids.h"
 #include "client/decoder/bell_limiter.h"
 #include "client/decoder/stream_decoder.h"
 #include "client/frame/backdrop.h"
+#include "client/frame/fd_wake.h"
 #include "client/frame/menu_checks.h"
 #include "client/frame/mw_appearance.h"
 #include "client/frame/mw_command_path.h"
@@ -51,6 +53,8 @@ public:
   // Connection (the game server) --------------------------------------------
   void socket_connect(int port);
   void socket_send_command(const char* line);
+  // One pass of the connection pump; layout changes the server's tags asked for meanwhile
+  // are made once at its end, and the readiness watch follows the socket.
   void socket_handler();
   void socket_disconnect(const char* message);
   // Bytes from the server, in order, for the stream decoder.
@@ -64,7 +68,8 @@ public:
   void display_socket_data(const char* text, int length) override;
   // A complete tag from the server.
   void process_tagged_data(const char* name, const char* data, int length) override;
-  // Places the children in the client area.
+  // Places the children in the client area (once, at the end of a pump pass, when asked
+  // for while server bytes are being handled).
   void resize();
 
   // Shell ---------------------------------------------------------------------
@@ -78,6 +83,12 @@ public:
   void send_ping();
   // 1 while the game connection is up.
   int connection_is_up();
+  // 1 while the 20-ms tick runs: some work is pending or animating.
+  int tick_running() const { return tick_timer_.IsRunning() ? 1 : 0; }
+  // Ticks, pump passes and layouts done since start-up (what the loop costs).
+  int ticks_run() const { return ticks_run_; }
+  int pump_passes() const { return pump_passes_; }
+  int layouts_done() const { return layouts_done_; }
 
   // Command path (the command line and the client's own commands) ----------------
   // Every outgoing line: echoed if asked, a client command, or sent to the server.
@@ -134,15 +145,24 @@ public:
   void set_login_state(int state) { login_state_ = state; }
   // Set when a setting changed: the settings go to the server on the next tick while playing.
   int config_update_pending() const { return config_update_pending_; }
-  void set_config_update_pending(int pending) { config_update_pending_ = pending ? 1 : 0; }
+  void set_config_update_pending(int pending)
+  {
+    config_update_pending_ = pending ? 1 : 0;
+    wake_tick();
+  }
   // The input window takes the focus again on the next tick too (after a panel was clicked).
-  void request_focus_transfer() { force_transfer_focus_ = 1; }
+  void request_focus_transfer()
+  {
+    force_transfer_focus_ = 1;
+    wake_tick();
+  }
   int focus_transfer_requested() const { return force_transfer_focus_; }
   // Text for the main output, shown at the next tick; what waits to be shown.
   void queue_message(const char* text)
   {
     pending_message_.append(text);
     pending_message_flag_ = 1;
+    wake_tick();
   }
   const char* pending_message() const { return pending_message_.text(); }
   // The save timer's work: saves the settings; the player is told once when saving
@@ -151,6 +171,18 @@ public:
 
 private:
   void OnTimer(wxTimerEvent& event);
+  // After every batch of events: starts the tick when an event left work for it.
+  void OnIdle(wxIdleEvent& event);
+  // The socket became readable: a pump pass now, not at the next tick.
+  static void socket_ready(void* frame);
+  // 1 while some work needs the tick: the connection's, animations, pending messages...
+  int tick_needed();
+  // Starts the tick if it is not running.
+  void wake_tick();
+  // Layout changes asked for during the last pump pass, done once.
+  void run_deferred_layout();
+  // Watches the connection's current descriptor.
+  void follow_socket_descriptor();
   void PingTimer(wxTimerEvent& event);
   void SaveTimer(wxTimerEvent& event);
   void OnFocusGot(wxFocusEvent& event);
@@ -192,6 +224,7 @@ private:
   void host_send_command(const char* command) override { handle_async_control_command(command, 1); }
   void host_set_automap_enable(int on) override { view_.set_automap_display_enable(on); }
   void host_send_server_command(const char* line) override;
+  void host_relayout() override { resize(); }
 
   tesk_game_connection connection_;
   tesk_stream_decoder decoder_;
@@ -210,6 +243,7 @@ private:
   std::unique_ptr<tesk_mw_menus> menus_;
   tesk_backdrop backdrop_;
   tesk_mw_reading reading_{*this};
+  tesk_fd_wake fd_wake_;
 
   int login_state_ = TESK_LOGIN_NONE;
   int config_update_pending_ = 0;
@@ -221,6 +255,13 @@ private:
   int force_transfer_focus_ = 0;
   int trigger_ticks_ = 0;                // consecutive ticks with a partial trigger line
   int mw_constructor_finished_ = 0;
+  int wakes_on_readiness_ = 1;           // 0 where the event loop cannot watch the socket: always tick
+  int handling_server_bytes_ = 0;        // inside a pump pass: layouts wait for its end
+  int layout_deferred_ = 0;              // a pump pass asked for a layout
+  int layout_change_deferred_ = 0;       // ... for a new layout with the backdrop redrawn
+  int ticks_run_ = 0;
+  int pump_passes_ = 0;
+  int layouts_done_ = 0;
   int popup_menu_changes_ = -1;          // the popup menu model's change count last shown
   int delayed_url_available_ = 0;        // the next tick starts the browser on delayed_url_buffer_
   char delayed_url_buffer_[max_url_length + 1] = "";

@@ -8,8 +8,11 @@
 #include <cstdio>
 #include <cstring>
 #include <netinet/in.h>
+#include <utility>
 
-tesk_game_connection::tesk_game_connection(tesk_game_connection_owner& owner) : owner_(owner)
+tesk_game_connection::tesk_game_connection(tesk_game_connection_owner& owner,
+                                           tesk_timed_drain::clock_function clock)
+  : owner_(owner), drain_(std::move(clock), read_budget_us)
 {
 }
 
@@ -221,18 +224,34 @@ void tesk_game_connection::socket_handler()
   }
 
   char chunk[read_chunk_size];
-  for (int read_this_tick = 0; read_this_tick < max_read_per_tick;) {
-    int count = socket_.nonblocking_read(chunk, sizeof chunk);
-    if (count == 0)
-      break;
-    if (count < 0) {
-      socket_disconnect(socket_.read_error ? "Connection to server lost." : "Connection closed by server.");
-      return;
-    }
-    owner_.connection_received(chunk, count);
-    read_this_tick += count;
+  int result = drain_.run([this](char* buffer, int size) { return socket_.nonblocking_read(buffer, size); },
+                          [this](const char* bytes, int count) { owner_.connection_received(bytes, count); },
+                          chunk, sizeof chunk);
+  if (result == tesk_timed_drain::pass_ended) {
+    drain_.reset();
+    socket_disconnect(socket_.read_error ? "Connection to server lost." : "Connection closed by server.");
+    return;
   }
   write_pending();
+}
+
+int tesk_game_connection::needs_pump()
+{
+  if (!startup_ || phase_ != phase_idle)
+    return 1;
+  int status = socket_.get_connection_status();
+  if (!(status & TESK_SOCKET_CONNECTED))
+    return connect_state_;   // the pump still has to notice the loss
+  if (!connect_state_ || write_offset_ > 0 || drain_.more_waiting())
+    return 1;
+  return socket_.buffered_read_bytes() > 0;
+}
+
+int tesk_game_connection::readiness_descriptor() const
+{
+  if (phase_ != phase_idle)
+    return -1;
+  return socket_.descriptor();
 }
 
 void tesk_game_connection::write_pending()
@@ -257,6 +276,7 @@ void tesk_game_connection::socket_disconnect(const char* message)
   phase_ = phase_idle;
   lookup_.abandon();
   socket_.disconnect_close();
+  drain_.reset();
   owner_.connection_reset_decoder();
   write_offset_ = 0;
   connect_state_ = 0;

@@ -3,6 +3,8 @@
 // queue command lines, and move bytes both ways once per tick without blocking.
 // What the bytes mean and how messages look is the owner's business.
 
+#include "client/net/timed_drain.h"
+#include "tesk_core/tesk_time.h"
 #include "tesk_socket/dns_lookup_job.h"
 #include "tesk_socket/tcp_socket.h"
 
@@ -32,14 +34,17 @@ class tesk_game_connection
 public:
   static constexpr int write_buffer_size = 10000;      // outgoing bytes held between ticks
   static constexpr int read_chunk_size = 10000;        // bytes read per call in the pump
-  // Bytes read per tick at most: a flood waits in the socket for the next tick rather
-  // than freezing the window (about 6000 lines, a few milliseconds of display work).
-  static constexpr int max_read_per_tick = 512 * 1024;
+  // Time one pass of the pump may spend reading and showing server bytes: half of the
+  // 20-ms frame, so that during a flood the window still paints and takes keys between
+  // passes; the rest waits in the socket for the next pass, nothing is dropped.
+  static constexpr int64_t read_budget_us = 10000;
   static constexpr int connect_time_limit_ms = 5000;   // TCP connect and TLS handshake together
   static constexpr const char* client_version = "1.096.03-mac-rc6";
   static constexpr int max_port = 65535;
 
-  explicit tesk_game_connection(tesk_game_connection_owner& owner);
+  // clock: monotonic microseconds that time each pass of the pump (tests hand in their own).
+  explicit tesk_game_connection(tesk_game_connection_owner& owner,
+                                tesk_timed_drain::clock_function clock = tesk_monotonic_useconds);
 
   // Where to connect and where pinned server certificates are kept (may be null).
   void configure(const char* host, int default_port, const char* pin_file);
@@ -57,8 +62,16 @@ public:
   int is_connecting() const { return phase_ != phase_idle; }
   // Queues one line plus a line feed; cut (and logged) when the buffer is full.
   void socket_send_command(const char* line);
-  // The per-tick pump; the first call ever connects.
+  // One pass of the pump: reads and hands on server bytes while read_budget_us lasts,
+  // then writes what is queued. The first call ever connects.
   void socket_handler();
+  // 1 while the pump must run again soon whether or not the socket becomes readable:
+  // before the first connect, while a connect is under way or not yet seen by the pump,
+  // while queued bytes wait to be written, after a pass that ran out of time, and while
+  // the TLS layer holds decrypted bytes the descriptor no longer shows.
+  int needs_pump();
+  // The descriptor whose readiness should wake the pump; -1 when there is none to watch.
+  int readiness_descriptor() const;
   // Closes the connection, empties the outgoing buffer and tells the owner.
   void socket_disconnect(const char* message);
   // Closes without telling the owner (the owner is going away).
@@ -104,6 +117,7 @@ private:
   char pin_file_[4096] = "";
   const char* client_id_ = "";   // the owner's identifier text, read at every connect
   tesk_dns_lookup_job lookup_;
+  tesk_timed_drain drain_;
   connect_phase phase_ = phase_idle;
   int64_t connect_deadline_us_ = 0;  // monotonic time by which the connect must have ended
 };

@@ -33,6 +33,7 @@ public:
   void command(const char* words);            // the words after "//speech"
 
   int speaking() const;                       // 1 when on and connected
+  int has_waiting() const { return speaking() && queue_.waiting() > 0; }  // tick() has work
   int channel_spoken(const char* channel) const;
   const tesk_speech_queue& queue() const { return queue_; }
   tesk_speech_engine& engine() { return *engine_; }

@@ -39,6 +39,8 @@ public:
   int is_animating() const;                                     // 1 while on the list
   // One tick for every window on the list; windows added meanwhile wait for the next.
   static void animation_update(int elapsed_ms);
+  // 1 while any window is on the list (the tick must keep running).
+  static int any_animating() { return animation_list != nullptr; }
 
   const tesk_bitmap& get_bitmap() const { return *bitmap; }
   // Device pixels per layout pixel of the screen the window is on (1 until it is shown).

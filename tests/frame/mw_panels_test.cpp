@@ -34,6 +34,14 @@ public:
   void host_send_command(const char* command) override { commands += std::string(command) + "\n"; }
   void host_set_automap_enable(int on) override { automap_enable = on; }
   void host_send_server_command(const char* line) override { sent.push_back(line); }
+  // Lays the panels out, as the frame does.
+  void host_relayout() override
+  {
+    if (panels)
+      panels->resize();
+  }
+
+  tesk_mw_panels* panels = nullptr;
 
   int login_state = 0;
   int config_pending = 0;
@@ -75,9 +83,11 @@ protected:
     frame = new wxFrame(nullptr, wxID_ANY, "panels");
     frame->SetClientSize(984, 700);
     panels.reset(new tesk_mw_panels(frame, host));
+    host.panels = panels.get();
   }
   void TearDown() override
   {
+    host.panels = nullptr;
     panels.reset();
     frame->Destroy();
     RConfig::forget_all();

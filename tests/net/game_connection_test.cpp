@@ -207,30 +207,73 @@ TEST(GameConnectionBuffer, FullBufferCutsTheLineAndDropsLaterOnes)
   EXPECT_EQ('\n', other.pending_data()[tesk_game_connection::write_buffer_size - 1]);
 }
 
-// A flood is taken a bounded slice per tick, so the window keeps painting; nothing
-// is lost or reordered across ticks.
-TEST_F(GameConnection, FloodIsReadInBoundedSlicesWithoutLoss)
+// A flood is taken one time budget per pass, so the window keeps painting between
+// passes; nothing is lost or reordered across them, and a pass that ran out of time
+// asks for the next one even when the socket shows nothing new.
+TEST_F(GameConnection, FloodIsReadInTimedPassesWithoutLoss)
 {
-  const size_t flood_size = 4 * tesk_game_connection::max_read_per_tick;
+  const size_t flood_size = 4 * 1024 * 1024;
   std::string flood;
   for (size_t line = 0; flood.size() < flood_size; line++)
     flood += "flood line " + std::to_string(line) + "\n";
   tls_test_server server(&certificate);
   server.send(flood);
-  tesk_game_connection connection(owner);
+  // Every look at the clock finds a millisecond gone: a pass handles ten chunks at most.
+  int64_t fake_now = 0;
+  tesk_game_connection connection(owner, [&] { return fake_now += 1000; });
   configure(connection, server.port());
   ASSERT_TRUE(pump_until(connection, [&] { return owner.received.size() > 0; }));
 
-  size_t largest_tick = 0;
+  const size_t pass_limit = (size_t)(tesk_game_connection::read_budget_us / 1000) *
+                            tesk_game_connection::read_chunk_size;
+  size_t largest_pass = 0;
+  int passes = 0;
+  int out_of_time_passes = 0;
   int64_t deadline = tesk_monotonic_useconds() + 10000000;
   while (owner.received.size() < flood.size() && tesk_monotonic_useconds() < deadline) {
     size_t before = owner.received.size();
     connection.socket_handler();
-    largest_tick = std::max(largest_tick, owner.received.size() - before);
+    passes++;
+    size_t moved = owner.received.size() - before;
+    largest_pass = std::max(largest_pass, moved);
+    // TLS records split the chunks, so a pass's bytes vary; its ten reads do not.
+    if (moved > 0 && owner.received.size() < flood.size() && connection.needs_pump())
+      out_of_time_passes++;
     tesk_sleep_ms(1);
   }
   EXPECT_TRUE(owner.received == flood);
-  EXPECT_LE(largest_tick, (size_t)(tesk_game_connection::max_read_per_tick + tesk_game_connection::read_chunk_size));
+  EXPECT_LE(largest_pass, pass_limit);
+  EXPECT_GE(passes, (int)(flood.size() / pass_limit));
+  EXPECT_GT(out_of_time_passes, 0) << "passes cut short by their budget must ask for another";
+}
+
+// At rest, a connected pump has nothing to do until the socket is readable; queued
+// output, a pass cut short and a connect under way each keep it going.
+TEST_F(GameConnection, NeedsThePumpOnlyWhileWorkIsPending)
+{
+  tls_test_server server(&certificate);
+  server.receive(1).wait_for_release().send("late news\n");
+  tesk_game_connection connection(owner);
+  configure(connection, server.port());
+  EXPECT_EQ(1, connection.needs_pump()) << "the first pass connects";
+  EXPECT_EQ(-1, connection.readiness_descriptor());
+  connection.socket_handler();
+  EXPECT_EQ(1, connection.needs_pump()) << "a connect under way";
+  ASSERT_TRUE(pump_until(connection, [&] { return connection.needs_pump() == 0; }));
+  EXPECT_EQ(1, owner.established);
+  EXPECT_GE(connection.readiness_descriptor(), 0);
+
+  connection.socket_send_command("look");
+  EXPECT_EQ(1, connection.needs_pump()) << "queued output";
+  connection.socket_handler();
+  EXPECT_EQ(0, connection.needs_pump());
+
+  server.release();
+  ASSERT_TRUE(pump_until(connection, [&] { return owner.received == "late news\n"; }));
+  EXPECT_EQ(0, connection.needs_pump());
+  connection.socket_disconnect("Disconnecting.");
+  EXPECT_EQ(0, connection.needs_pump());
+  EXPECT_EQ(-1, connection.readiness_descriptor());
 }
 
 // A port number is never wrapped into another port: 70000 would otherwise reach 4464.

@@ -310,3 +310,29 @@ TEST(tcp_socket, connect_gives_up_with_timeout_after_its_limit)
       close(backlog_full);
   }
 }
+
+// A TLS record read in part leaves the rest inside the TLS layer, where the descriptor
+// no longer shows it: the owner is told, so it keeps reading without waiting for the
+// descriptor to become readable again.
+TEST(tcp_socket, bytes_held_inside_tls_are_reported_until_read)
+{
+  temp_dir dir;
+  test_certificate certificate{"localhost", "DNS:localhost,IP:127.0.0.1"};
+  tls_test_server server(&certificate);
+  const std::string record(12000, 'r');   // one record: less than TLS's 16 KiB
+  server.send(record).stay_silent();
+  tesk_tcp_socket socket;
+  connect_to(socket, server, true, dir);
+
+  char small[1000];
+  int n = 0;
+  ASSERT_TRUE(poll_until([&] { n = socket.nonblocking_read(small, sizeof small); }, [&] { return n != 0; },
+                         io_limit_ms, 1));
+  ASSERT_EQ(n, 1000);
+  EXPECT_EQ(socket.buffered_read_bytes(), 11000);
+  char rest[20000];
+  EXPECT_EQ(socket.nonblocking_read(rest, sizeof rest), 11000);
+  EXPECT_EQ(socket.buffered_read_bytes(), 0);
+  socket.disconnect_close();
+  EXPECT_EQ(socket.buffered_read_bytes(), 0);
+}

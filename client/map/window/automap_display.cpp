@@ -46,6 +46,7 @@ void tesk_automap_display::recalc_size()
   renderer_->SetSize(1, view_top, v, v);
   repaint();
   renderer_->repaint();
+  start_animation();
 }
 
 void tesk_automap_display::set_size(int cells)
@@ -72,6 +73,7 @@ void tesk_automap_display::full_clear()
   area_name_[0] = 0;
   renderer_->full_clear();
   repaint();
+  start_animation();
 }
 
 void tesk_automap_display::set_area_name(const char* data)
@@ -114,7 +116,9 @@ int tesk_automap_display::animation_callback(int elapsed_ms)
       flash_count--;
     }
   }
-  return 1;
+  // Off the list once the map stands still and the flash is over, so an idle client
+  // sleeps; new map data, a size change or a flash puts it back.
+  return renderer_->model().animating() || flash_count > 0 || flash_count != flash_shown;
 }
 
 void tesk_automap_display::resize(int)

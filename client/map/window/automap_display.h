@@ -43,8 +43,16 @@ public:
   void change_font(tesk_font*) { repaint(); }
 
   // tesk_automap_panel
-  void map_data(const char* data, int length) override { renderer_->display_socket_data(data, length); }
-  void walk_fail(const char* data, int length) override { renderer_->walk_fail(data, length); }
+  void map_data(const char* data, int length) override
+  {
+    renderer_->display_socket_data(data, length);
+    start_animation();
+  }
+  void walk_fail(const char* data, int length) override
+  {
+    renderer_->walk_fail(data, length);
+    start_animation();
+  }
   void set_area_name(const char* data) override;
   void set_combat_mode(const char* data) override;
   void clear_combat_mode(const char* data) override;
