@@ -116,4 +116,8 @@ enum tesk_menu_id
   TESK_TIMER_TICK = 112,
   TESK_TIMER_PING = 113,
   TESK_TIMER_SAVE = 114,
+
+  // Reading aids
+  TESK_MENU_FIND = 115,
+  TESK_MENU_SPEECH = 116,
 };

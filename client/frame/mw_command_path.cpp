@@ -59,6 +59,7 @@ int tesk_mw_command_path::login_state() { return frame_.login_state(); }
 // Connection and shell ---------------------------------------------------------------
 
 int tesk_mw_command_path::connection_is_up() { return frame_.connection_is_up(); }
+int tesk_mw_command_path::connection_is_connecting() { return frame_.connection_is_connecting(); }
 void tesk_mw_command_path::socket_send_command(const char* line) { frame_.socket_send_command(line); }
 void tesk_mw_command_path::socket_connect(int port) { frame_.socket_connect(port); }
 void tesk_mw_command_path::socket_disconnect(const char* message) { frame_.socket_disconnect(message); }

@@ -41,6 +41,7 @@ public:
 
   // tesk_command_host
   int connection_is_up() override;
+  int connection_is_connecting() override;
   void socket_send_command(const char* line) override;
   void socket_connect(int port) override;
   void socket_disconnect(const char* message) override;

@@ -36,6 +36,7 @@ void tesk_mw_menus::create()
   bar_ = tesk_build_menu_bar([&checks](int id) { return checks.checked(id); });
   frame_.SetMenuBar(bar_);
   frame_.Bind(wxEVT_MENU, &tesk_mw_menus::menu_handler, this, TESK_MENU_CONNECT, TESK_MENU_POPUP_RESET);
+  frame_.Bind(wxEVT_MENU, &tesk_mw_menus::menu_handler, this, TESK_MENU_FIND, TESK_MENU_SPEECH);
   dialogs_.reset(new tesk_dialog_set(&frame_, *this));
 }
 
@@ -246,6 +247,16 @@ void tesk_mw_menus::change_font()
   global_font_size = chosen.GetPointSize();
   global_font->bulk_change_font(chosen);
   frame_.global_font_resync();
+}
+
+void tesk_mw_menus::speech_command(const char* words)
+{
+  frame_.reading().speech_command(words);
+}
+
+void tesk_mw_menus::open_find_bar()
+{
+  frame_.reading().find_command("", 0);
 }
 
 void tesk_mw_menus::change_button_font()

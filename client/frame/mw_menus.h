@@ -71,6 +71,8 @@ public:
   void save_logfile() override;
   void change_font() override;
   void change_button_font() override;
+  void speech_command(const char* words) override;
+  void open_find_bar() override;
 
   // tesk_server_config_host (automap_enabled and set_automap_display_enable above)
   void flash_automap() override;

@@ -1,5 +1,7 @@
 #include "client/frame/mw_reading.h"
 
+#include "client/config/menu_ids.h"
+#include "client/config/rconfig.h"
 #include "client/frame/tesk_mw.h"
 #include "client/output/main_output_window.h"
 #include "client/panels/channel/channel_window.h"
@@ -71,6 +73,7 @@ void tesk_mw_reading::player_typed()
 void tesk_mw_reading::speech_command(const char* words)
 {
   speech_.command(words);
+  frame_.menu_checks().set(TESK_MENU_SPEECH, RConfig::GetSpeechEnable());
 }
 
 void tesk_mw_reading::find_command(const char* text, int channel)

@@ -83,6 +83,7 @@ public:
   void send_ping();
   // 1 while the game connection is up.
   int connection_is_up();
+  int connection_is_connecting() { return connection_.is_connecting(); }  // lines typed now wait for it
   // 1 while the 20-ms tick runs: some work is pending or animating.
   int tick_running() const { return tick_timer_.IsRunning() ? 1 : 0; }
   // Ticks, pump passes and layouts done since start-up (what the loop costs).

@@ -142,7 +142,7 @@ void tesk_client_commands::handle_async_control_command(const char* line, int ec
     echo_line(line);
   if (!hidden && run_client_command(line, source))
     return;
-  if (host_.connection_is_up()) {
+  if (host_.connection_is_up() || host_.connection_is_connecting()) {
     host_.socket_send_command(line);
     return;
   }

@@ -22,6 +22,8 @@ public:
 
   // Connection.
   virtual int connection_is_up() = 0;                       // the socket's connected bit
+  // A connect is under way: lines typed meanwhile wait and follow the handshake.
+  virtual int connection_is_connecting() { return 0; }
   virtual int login_state() = 0;                            // a tesk_login_state
   virtual void socket_send_command(const char* line) = 0;   // queues line + line feed
   virtual void socket_connect(int port) = 0;                // port <= 0: the default

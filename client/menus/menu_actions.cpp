@@ -239,6 +239,8 @@ int run_direct(int id, tesk_menu_host& host)
     case TESK_MENU_CONNECT: menu_file_connect(host); return 1;
     case TESK_MENU_DISCONNECT: menu_file_disconnect(host); return 1;
     case TESK_MENU_SAVE_LOGFILE: host.save_logfile(); return 1;
+    case TESK_MENU_FIND: host.open_find_bar(); return 1;
+    case TESK_MENU_SPEECH: host.speech_command(RConfig::GetSpeechEnable() ? "off" : "on"); return 1;
     case TESK_MENU_CLEAR_SCROLLBACK: menu_view_clear_scrollback(host); return 1;
     case TESK_MENU_SAVE_AND_QUIT: menu_file_save_and_quit(host); return 1;
     case TESK_MENU_DEFAULT_PREFERENCES: RConfig::UseDefaultPrefs(); return 1;
@@ -308,6 +310,8 @@ int tesk_menu_checked_in_config(int id)
     return RConfig::GetAutomapEnable() ? 1 : 0;
   if (id == TESK_MENU_AUTOMAP_DOCKED)
     return RConfig::GetAutomapDocked() ? 1 : 0;
+  if (id == TESK_MENU_SPEECH)
+    return RConfig::GetSpeechEnable() ? 1 : 0;
   return 0;
 }
 

@@ -32,6 +32,9 @@ public:
   virtual void save_logfile() = 0;
   virtual void change_font() = 0;
   virtual void change_button_font() = 0;
+  // The reading aids: the words after "//speech", and the main output's find bar.
+  virtual void speech_command(const char* words) = 0;
+  virtual void open_find_bar() = 0;
 };
 
 // Automap cell sizes of the three map items.

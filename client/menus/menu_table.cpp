@@ -18,6 +18,7 @@ const tesk_menu_row tesk_menu_rows[] = {
   NORMAL(TESK_MENU_SAVE_LOGFILE, "&Save Logfile"),
   SEPARATOR,
   NORMAL(TESK_MENU_CLEAR_SCROLLBACK, "C&lear Scrollback"),
+  NORMAL(TESK_MENU_FIND, "&Find...\tCtrl+F"),
   SEPARATOR,
   NORMAL(TESK_MENU_SAVE_AND_QUIT, "Save and &Quit"),
 
@@ -59,6 +60,7 @@ const tesk_menu_row tesk_menu_rows[] = {
   CHECK(TESK_MENU_URL_LINKING, "Enable URL Linking"),
   SEPARATOR,
   CHECK(TESK_MENU_SOUND, "Enable Sounds"),
+  CHECK(TESK_MENU_SPEECH, "Speak &New Text"),
   SEPARATOR,
   NORMAL(TESK_MENU_DEFAULT_PREFERENCES, "Use Default Preferences"),
 

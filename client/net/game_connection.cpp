@@ -5,9 +5,11 @@
 #include "tesk_core/tesk_time.h"
 #include "tesk_socket/ssl_context.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <netinet/in.h>
+#include <string>
 #include <utility>
 
 tesk_game_connection::tesk_game_connection(tesk_game_connection_owner& owner,
@@ -112,12 +114,17 @@ void tesk_game_connection::finish_connect()
   tell_trust_outcome();
 
   owner_.connection_reset_decoder();
+  const std::string typed_while_connecting(write_buffer_, write_offset_);
   write_offset_ = 0;
   Buffer handshake("_Ruvane ");
   handshake.append(client_id_);
   handshake.append(" ");
   handshake.append(client_version);
   socket_send_command(handshake.text());
+  const int room = write_buffer_size - write_offset_;
+  const int kept = std::min(room, (int)typed_while_connecting.size());
+  memcpy(write_buffer_ + write_offset_, typed_while_connecting.data(), kept);
+  write_offset_ += kept;
   owner_.connection_established();
 }
 

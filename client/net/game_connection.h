@@ -60,7 +60,8 @@ public:
   void socket_connect(int port);
   // 1 while a connect started by socket_connect has neither succeeded nor failed.
   int is_connecting() const { return phase_ != phase_idle; }
-  // Queues one line plus a line feed; cut (and logged) when the buffer is full.
+  // Queues one line plus a line feed; cut (and logged) when the buffer is full. Lines
+  // queued while a connect is under way are sent right after the handshake line.
   void socket_send_command(const char* line);
   // One pass of the pump: reads and hands on server bytes while read_budget_us lasts,
   // then writes what is queued. The first call ever connects.

@@ -50,6 +50,8 @@ public:
   void save_logfile() override { calls.push_back("save dialog"); }
   void change_font() override { calls.push_back("font dialog"); }
   void change_button_font() override { calls.push_back("button font dialog"); }
+  void speech_command(const char* words) override { calls.push_back(std::string("speech ") + words); }
+  void open_find_bar() override { calls.push_back("find bar"); }
 
   int connected = 0;
   int state = TESK_LOGIN_NONE;
@@ -284,6 +286,19 @@ TEST_F(MenuActions, MapsAndViews)
   run_rows(host, TESK_MENU_CHANGE_BUTTON_FONT, {{0, 0, {"button font dialog"}, ""}});
   host.automap_on = 0;
   run_rows(host, TESK_MENU_AUTOMAP_DISPLAY, {{0, 0, {"automap on"}, ""}, {0, 0, {"automap off"}, ""}});
+}
+
+// Speech goes through the speech words, so the service is reached or the failure told;
+// the mark follows the stored setting.
+TEST_F(MenuActions, ReadingAidsOpenTheFindBarAndSwitchSpeech)
+{
+  run_rows(host, TESK_MENU_FIND, {{0, 0, {"find bar"}, ""}});
+  RConfig::SetSpeechEnable(0);
+  EXPECT_EQ(tesk_menu_checked_in_config(TESK_MENU_SPEECH), 0);
+  run_rows(host, TESK_MENU_SPEECH, {{0, 0, {"speech on"}, ""}});
+  RConfig::SetSpeechEnable(1);
+  EXPECT_EQ(tesk_menu_checked_in_config(TESK_MENU_SPEECH), 1);
+  run_rows(host, TESK_MENU_SPEECH, {{0, 0, {"speech off"}, ""}});
 }
 
 TEST_F(MenuActions, DockedMapSwitchesTheAutomapOnFirstAndFlipsDocking)

@@ -45,7 +45,7 @@ std::vector<std::string> rows_as_text()
 TEST(MenuTable, TheWholeBarInOrder)
 {
   const std::vector<std::string> expected = {
-    "# &File", "N 1 &Connect", "N 2 &Disconnect", "-", "N 3 &Save Logfile", "-", "N 6 C&lear Scrollback", "-",
+    "# &File", "N 1 &Connect", "N 2 &Disconnect", "-", "N 3 &Save Logfile", "-", "N 6 C&lear Scrollback", "N 115 &Find...\tCtrl+F", "-",
     "N 4 Save and &Quit",
     "# &Preferences", "[ Layout", "R 7 Embedded", "R 8 Left Top", "R 9 Left Bottom", "]", "-",
     "[ Group Display", "R 19 Off", "R 21 Vertical", "R 20 Horizontal", "C 22 Bar Invert", "]",
@@ -54,7 +54,7 @@ TEST(MenuTable, TheWholeBarInOrder)
     "C 24 D&uplicate Channel Sends in Main Window", "-", "C 10 &Popup Buttons", "C 13 &Function Key Buttons",
     "C 12 &Direction Buttons", "C 11 &Hint Buttons", "-", "C 26 Select &Last Command", "C 28 &Enable Local Echo",
     "C 27 Command Separator", "C 29 Move Using &Number Pad", "-", "C 30 Main Scrollbar", "C 31 Locking Scrollback",
-    "C 32 Enable URL Linking", "-", "C 34 Enable Sounds", "-", "N 35 Use Default Preferences",
+    "C 32 Enable URL Linking", "-", "C 34 Enable Sounds", "C 116 Speak &New Text", "-", "N 35 Use Default Preferences",
     "# &Themes", "[ Button Colors", "R 45 Red", "R 46 Brown", "R 47 Yellow", "R 48 YGreen", "R 49 Green",
     "R 50 Cyan", "R 51 Blue", "R 52 Purple", "R 53 Grey", "]", "[ Background Colors", "R 36 Red", "R 37 Brown",
     "R 38 Yellow", "R 39 YGreen", "R 40 Green", "R 41 Cyan", "R 42 Blue", "R 43 Purple", "R 44 Grey", "]",

@@ -316,6 +316,25 @@ TEST_F(GameConnection, ReconnectSendsTheCurrentIdentifier)
   EXPECT_NE(std::string::npos, server.received().find("_Ruvane fedcba9876543210fedcba9876543210 1.096.03"));
 }
 
+// The window keeps taking keys while a connect is under way; what the player typed
+// then goes out right behind the handshake line, in order.
+TEST_F(GameConnection, LinesTypedWhileConnectingFollowTheHandshake)
+{
+  tls_test_server server(&certificate);
+  std::string handshake = std::string("_Ruvane ") + client_id + " 1.096.03-mac-rc6\n";
+  server.receive(handshake.size() + std::string("Aldric\nsay hello\n").size());
+  tesk_game_connection connection(owner);
+  configure(connection, server.port());
+  connection.socket_handler();
+  ASSERT_TRUE(connection.is_connecting());
+  connection.socket_send_command("Aldric");
+  connection.socket_send_command("say hello");
+  ASSERT_TRUE(pump_until(connection, [&] { return owner.established == 1 && connection.pending_bytes() == 0; }));
+  connection.socket_disconnect("Disconnecting.");
+  ASSERT_TRUE(server.wait_connections_done(1, 5000));
+  EXPECT_EQ(handshake + "Aldric\nsay hello\n", server.received());
+}
+
 // After a certificate an authority verified, a self-signed one for the same server is
 // refused with the changed-certificate message, before anything is sent.
 TEST_F(GameConnection, UnverifiedCertificateAfterAVerifiedOneIsRefused)
