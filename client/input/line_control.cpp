@@ -61,7 +61,9 @@ void tesk_line_control::set_font(const wxFont& font)
 {
   apply_colors();
   visible_->SetFont(font);
-  hidden_->SetFont(font);
+  // The password field only shows dots; it takes a plain font of the same size, as the
+  // main font given to the entry made each drawing of its dots cost tens of megabytes.
+  hidden_->SetFont(wxFont(wxFontInfo(font.GetPointSize()).Family(wxFONTFAMILY_TELETYPE)));
   apply_colors();
 }
 
