@@ -63,7 +63,7 @@ void tesk_line_control::set_font(const wxFont& font)
   visible_->SetFont(font);
   // The password field only shows dots; it takes a plain font of the same size, as the
   // main font given to the entry made each drawing of its dots cost tens of megabytes.
-  hidden_->SetFont(wxFont(wxFontInfo(font.GetPointSize()).Family(wxFONTFAMILY_TELETYPE)));
+  hidden_->SetFont(wxFont(wxFontInfo(font.GetPointSize()).FaceName(font.GetFaceName())));
   apply_colors();
 }
 

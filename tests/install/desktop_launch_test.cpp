@@ -42,10 +42,13 @@ public:
   private_display()
       : server_({"Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset", "-br"})
   {
-    // The server writes its display number alone on a line once it listens.
+    // The server writes its display number alone on a line once it listens, after any
+    // complaints about displays already taken; so read whatever came, not up to a line.
     poll_until([] {},
                [&] {
-                 std::istringstream lines(server_.read_until("\n", 100));
+                 // Only whole lines: the number and its line feed may come in two writes.
+                 std::string output = server_.read_until("", 100);
+                 std::istringstream lines(output.substr(0, output.rfind('\n') + 1));
                  std::string line;
                  while (std::getline(lines, line))
                    if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos)
