@@ -116,14 +116,32 @@ void tesk_text_lines::set_column(long long column)
   column_ = (int)column;
 }
 
+namespace {
+
+int only_newlines(const char* text, uint32_t length)
+{
+  for (uint32_t i = 0; i < length; i++)
+    if (text[i] != '\n')
+      return 0;
+  return 1;
+}
+
+}  // namespace
+
+// A newline's colour is never shown, so newlines join the run before them whatever its
+// colour: a line's closing newline costs no run of its own.
 void tesk_text_lines::add_run(const char* text, uint32_t length, uint32_t rgb)
 {
-  if (!runs_.empty()) {
-    tesk_text_run& last = runs_.back();
-    if (last.rgb == rgb && last.text + last.length == text && last.length + length <= max_run_bytes) {
-      uint32_t from = last.length;
-      last.length += length;
-      layout((uint32_t)runs_.size() - 1, from, last.length);
+  if (length == 0)
+    return;
+  if (follows_last_chunk(text)) {
+    text_chunk& chunk = chunks_.back();
+    const tesk_text_run& last = runs_.back();
+    uint32_t from = chunk.end - last.offset;
+    if ((last.rgb == rgb || only_newlines(text, length)) && length <= max_run_bytes - from &&
+        length <= max_chunk_bytes - chunk.end) {
+      chunk.end += length;
+      layout((uint32_t)runs_.size() - 1, chunk.text + last.offset, from, from + length);
       return;
     }
   }
@@ -132,8 +150,40 @@ void tesk_text_lines::add_run(const char* text, uint32_t length, uint32_t rgb)
     text += max_run_bytes;
     length -= max_run_bytes;
   }
-  runs_.push_back(tesk_text_run{text, length, rgb});
-  layout((uint32_t)runs_.size() - 1, 0, length);
+  if (follows_last_chunk(text) && length <= max_chunk_bytes - chunks_.back().end) {
+    text_chunk& chunk = chunks_.back();
+    runs_.push_back(tesk_text_run{chunk.end, rgb});
+    chunk.end += length;
+  } else {
+    chunks_.push_back(text_chunk{text, (uint32_t)runs_.size(), length});
+    runs_.push_back(tesk_text_run{0, rgb});
+  }
+  layout((uint32_t)runs_.size() - 1, text, 0, length);
+}
+
+int tesk_text_lines::follows_last_chunk(const char* text) const
+{
+  return !chunks_.empty() && chunks_.back().text + chunks_.back().end == text;
+}
+
+uint32_t tesk_text_lines::chunk_of(uint32_t run) const
+{
+  uint32_t low = 0;
+  uint32_t high = (uint32_t)chunks_.size();
+  while (high - low > 1) {
+    uint32_t middle = low + (high - low) / 2;
+    if (chunks_[middle].first_run <= run)
+      low = middle;
+    else
+      high = middle;
+  }
+  return low;
+}
+
+uint32_t tesk_text_lines::run_end(uint32_t run, uint32_t chunk) const
+{
+  uint32_t next_chunk_run = chunk + 1 < chunks_.size() ? chunks_[chunk + 1].first_run : (uint32_t)runs_.size();
+  return run + 1 < next_chunk_run ? runs_[run + 1].offset : chunks_[chunk].end;
 }
 
 void tesk_text_lines::new_line(uint32_t run, uint32_t offset)
@@ -148,9 +198,8 @@ void tesk_text_lines::new_line(uint32_t run, uint32_t offset)
 // Breaking follows the first byte at which the line reaches the wrap width: after the
 // last space or tab before it, else right before it; a line whose first character alone
 // is too wide is never broken.
-void tesk_text_lines::layout(uint32_t run, uint32_t from, uint32_t to)
+void tesk_text_lines::layout(uint32_t run, const char* text, uint32_t from, uint32_t to)
 {
-  const char* text = runs_[run].text;
   const int wrapping = word_wrap_ && wrap_width_ > 0;
   const long long limit = wrap_width_;
   for (uint32_t i = from; i < to; i++) {
@@ -193,6 +242,7 @@ void tesk_text_lines::layout(uint32_t run, uint32_t from, uint32_t to)
 void tesk_text_lines::clear()
 {
   runs_.clear();
+  chunks_.clear();
   lines_.clear();
   own_.clear();
   column_ = 0;
@@ -204,9 +254,15 @@ void tesk_text_lines::relayout()
 {
   lines_.clear();
   new_line(0, 0);
-  uint32_t count = (uint32_t)runs_.size();
-  for (uint32_t r = 0; r < count; r++)
-    layout(r, 0, runs_[r].length);
+  uint32_t chunks = (uint32_t)chunks_.size();
+  for (uint32_t c = 0; c < chunks; c++) {
+    const text_chunk& chunk = chunks_[c];
+    uint32_t next_run = c + 1 < chunks ? chunks_[c + 1].first_run : (uint32_t)runs_.size();
+    for (uint32_t r = chunk.first_run; r < next_run; r++) {
+      uint32_t offset = runs_[r].offset;
+      layout(r, chunk.text + offset, 0, run_end(r, c) - offset);
+    }
+  }
 }
 
 void tesk_text_lines::line_bounds(int line, line_start* start, line_start* end) const
@@ -267,13 +323,13 @@ void tesk_text_lines::append_line_text(int line, int from, int to, std::string& 
 std::string tesk_text_lines::all_text() const
 {
   std::string out;
-  for (const tesk_text_run& run : runs_)
-    out.append(run.text, run.length);
+  for (const text_chunk& chunk : chunks_)
+    out.append(chunk.text, chunk.end);
   return out;
 }
 
 long long tesk_text_lines::memory_bytes() const
 {
-  return (long long)runs_.size() * sizeof(tesk_text_run) + (long long)lines_.size() * sizeof(line_start) +
-         own_.bytes_allocated();
+  return (long long)runs_.size() * sizeof(tesk_text_run) + (long long)chunks_.size() * sizeof(text_chunk) +
+         (long long)lines_.size() * sizeof(line_start) + own_.bytes_allocated();
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The text of an output pane and its display lines: coloured runs in the order they were
 // appended, and the line table that cuts them at newlines and, when word wrap is on, at
-// the window width. Runs point into a byte store instead of owning copies, and a line is
-// only its starting place, so a stored line costs a few bytes beyond its text.
+// the window width. Runs point into a byte store instead of owning copies: runs whose
+// bytes lie back to back share one chunk that holds the pointer, so a run is only its
+// place in that chunk and its colour, and a line is only its starting place; a stored
+// line costs a few bytes beyond its text.
 // No toolkit calls: widths come from a per-byte table.
 
 #include "client/output/text_store.h"
@@ -15,10 +17,11 @@
 // The ASCII byte shown for each byte 128..255.
 extern const char eascii_lookup_table[128];
 
+// A run's bytes start at its chunk's text plus offset and end where the next run of the
+// chunk starts, or at the chunk's end; every byte is one character cell.
 struct tesk_text_run
 {
-  const char* text;        // bytes in a store; every byte is one character cell
-  uint32_t length;
+  uint32_t offset;
   uint32_t rgb;            // 0xRRGGBB
 };
 
@@ -27,6 +30,7 @@ class tesk_text_lines
 public:
   static constexpr int tab_stop = 8;
   static constexpr uint32_t max_run_bytes = 1u << 30;   // longer appends become several runs
+  static constexpr uint32_t max_chunk_bytes = 1u << 31; // a chunk's offsets fit 32 bits
 
   tesk_text_lines();
   tesk_text_lines(const tesk_text_lines&) = delete;
@@ -68,7 +72,7 @@ public:
   std::string all_text() const;
 
   long long run_count() const { return (long long)runs_.size(); }
-  long long memory_bytes() const;        // runs, lines and own store, as allocated
+  long long memory_bytes() const;        // runs, chunks, lines and own store, as allocated
 
 private:
   struct line_start
@@ -78,11 +82,22 @@ private:
   };
   static constexpr uint32_t hard_bit = 0x80000000u;
 
+  // Runs first_run up to the next chunk's first run, their bytes back to back from text.
+  struct text_chunk
+  {
+    const char* text;
+    uint32_t first_run;
+    uint32_t end;                        // bytes in the chunk
+  };
+
   static constexpr long long max_column = 1 << 30;
   void set_column(long long column);
   void append_piece(const char* text, int length, uint32_t rgb, int lasting);
   void add_run(const char* text, uint32_t length, uint32_t rgb);
-  void layout(uint32_t run, uint32_t from, uint32_t to);
+  int follows_last_chunk(const char* text) const;  // 1 when text starts where it ends
+  uint32_t chunk_of(uint32_t run) const;  // the chunk holding an existing run
+  uint32_t run_end(uint32_t run, uint32_t chunk) const;  // offset just past the run's bytes
+  void layout(uint32_t run, const char* text, uint32_t from, uint32_t to);
   void new_line(uint32_t run, uint32_t offset);
   void line_bounds(int line, line_start* start, line_start* end) const;
 
@@ -92,6 +107,7 @@ private:
   int at_start_ = 1;
   int column_ = 0;
   std::deque<tesk_text_run> runs_;
+  std::deque<text_chunk> chunks_;
   std::deque<line_start> lines_;
   tesk_text_store own_;
 
@@ -113,14 +129,21 @@ void tesk_text_lines::for_each_piece(int line, visitor visit) const
   line_start start, end;
   line_bounds(line, &start, &end);
   uint32_t runs = (uint32_t)runs_.size();
+  if (start.run >= runs)
+    return;
+  uint32_t chunk = chunk_of(start.run);
+  const uint32_t chunks = (uint32_t)chunks_.size();
   for (uint32_t r = start.run; r < runs && r <= end.run; r++) {
+    while (chunk + 1 < chunks && chunks_[chunk + 1].first_run <= r)
+      chunk++;
     const tesk_text_run& run = runs_[r];
+    uint32_t length = run_end(r, chunk) - run.offset;
     uint32_t from = r == start.run ? start.offset : 0;
-    uint32_t to = r == end.run ? end.offset : run.length;
+    uint32_t to = r == end.run ? end.offset : length;
     if (to <= from)
       continue;
     int count = (int)(to - from);
-    const char* bytes = run.text + from;
+    const char* bytes = chunks_[chunk].text + run.offset + from;
     if (bytes[count - 1] == '\n')
       count--;
     if (count > 0)

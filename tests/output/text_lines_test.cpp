@@ -1,8 +1,11 @@
 #include "client/output/text_lines.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstring>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -224,6 +227,167 @@ TEST(text_lines, holds_more_than_65536_lines)
   std::string out;
   lines.append_line_text(69999, 0, 100, out);
   EXPECT_EQ(out, "69999");
+}
+
+
+TEST(text_lines, closing_newline_joins_the_run_before_it)
+{
+  tesk_text_lines lines;
+  unit_widths(lines);
+  lines.append_text("ab", 2, tesk_color(255, 0, 0));
+  lines.append_text("\n", 1, tesk_color(0, 255, 0));
+  lines.append_text("cd", 2, tesk_color(0, 0, 255));
+  std::string seen;
+  for (int line = 0; line <= lines.last_line(); line++)
+    lines.for_each_piece(line, [&](const char* bytes, int count, uint32_t rgb) {
+      seen += std::to_string(line) + ":" + std::string(bytes, count) + "/" + std::to_string(rgb) + " ";
+    });
+  EXPECT_EQ(seen, "0:ab/16711680 1:cd/255 ");
+  EXPECT_EQ(lines.hard_newline(0), 1);
+  EXPECT_EQ(lines.all_text(), "ab\ncd");
+  EXPECT_EQ(lines.run_count(), 2);
+}
+
+// Appends drawn from a seed: pieces of letters, spaces, newlines and high bytes in many
+// colours, half of them pointed to in a store of the caller's and half copied, so runs
+// and their text chunks interleave in every way.
+struct mix_row
+{
+  const char* name;
+  unsigned seed;
+  int pieces;
+  int max_piece;
+  int newline_per_mille;
+  int colours;
+  int wrap;
+};
+
+const mix_row mix_table[] = {
+    {"short pieces, many lines, no wrap", 1, 3000, 12, 100, 50, 0},
+    {"one line of two thousand colours", 2, 2000, 3, 0, 2000, 0},
+    {"long pieces wrapped at 7 columns", 3, 1500, 40, 30, 5, 7},
+    {"mostly newlines in colours of their own", 4, 3000, 4, 600, 9, 5},
+};
+
+struct mix_piece
+{
+  std::string bytes;
+  tesk_color color;
+  int lasting;
+};
+
+uint32_t rgb_of(const tesk_color& c)
+{
+  return (uint32_t)(c.red << 16 | c.green << 8 | c.blue);
+}
+
+std::vector<mix_piece> mixed_pieces(const mix_row& row)
+{
+  std::minstd_rand random(row.seed);
+  std::vector<mix_piece> pieces;
+  for (int p = 0; p < row.pieces; p++) {
+    mix_piece piece;
+    int length = 1 + (int)(random() % row.max_piece);
+    for (int i = 0; i < length; i++) {
+      unsigned r = random() % 1000;
+      if (p == 0 && i == 0)
+        piece.bytes += 'x';
+      else if ((int)r < row.newline_per_mille)
+        piece.bytes += '\n';
+      else if (r % 25 == 0)
+        piece.bytes += (char)(128 + random() % 128);
+      else
+        piece.bytes += r % 7 == 0 ? ' ' : (char)('a' + r % 26);
+    }
+    int k = (int)(random() % row.colours);
+    piece.color = tesk_color(k & 255, (k >> 8) & 255, 7);
+    piece.lasting = (int)(random() % 2);
+    pieces.push_back(piece);
+  }
+  return pieces;
+}
+
+// The whole text as shown (high bytes by their stand-ins) and the colour of each byte
+// that is not a newline.
+void model_of(const std::vector<mix_piece>& pieces, std::string& text, std::vector<uint32_t>& colours)
+{
+  for (const mix_piece& piece : pieces)
+    for (char c : piece.bytes) {
+      unsigned char u = (unsigned char)c;
+      text += u >= 128 ? eascii_lookup_table[u - 128] : c;
+      if (c != '\n')
+        colours.push_back(rgb_of(piece.color));
+    }
+}
+
+// Every display line's pieces in order, a hard newline as "\n", and each byte's colour.
+void read_back(const tesk_text_lines& lines, std::string& text, std::vector<uint32_t>& colours)
+{
+  for (int line = 0; line <= lines.last_line(); line++) {
+    lines.for_each_piece(line, [&](const char* bytes, int count, uint32_t rgb) {
+      text.append(bytes, count);
+      colours.insert(colours.end(), (size_t)count, rgb);
+    });
+    if (lines.hard_newline(line))
+      text += '\n';
+  }
+}
+
+void append_all(tesk_text_lines& lines, const std::vector<mix_piece>& pieces, tesk_text_store* store)
+{
+  for (const mix_piece& piece : pieces) {
+    int plain = 1;
+    for (char c : piece.bytes)
+      plain = plain && (unsigned char)c < 128;
+    if (store && piece.lasting && plain)
+      lines.append_lasting_text(store->append(piece.bytes.data(), (int)piece.bytes.size()), (int)piece.bytes.size(),
+                                piece.color);
+    else
+      lines.append_text(piece.bytes.data(), (int)piece.bytes.size(), piece.color);
+  }
+}
+
+TEST(text_lines, mixed_appends_read_back_byte_for_byte)
+{
+  for (const mix_row& row : mix_table) {
+    SCOPED_TRACE(row.name);
+    const std::vector<mix_piece> pieces = mixed_pieces(row);
+    std::string want_text;
+    std::vector<uint32_t> want_colours;
+    model_of(pieces, want_text, want_colours);
+
+    tesk_text_store store;
+    tesk_text_lines lines;
+    unit_widths(lines);
+    lines.set_wrap_width(row.wrap);
+    append_all(lines, pieces, &store);
+    EXPECT_EQ(lines.all_text(), want_text);
+    std::string text;
+    std::vector<uint32_t> colours;
+    read_back(lines, text, colours);
+    EXPECT_EQ(text, want_text);
+    EXPECT_EQ(colours, want_colours);
+    if (row.wrap == 0) {
+      EXPECT_EQ(lines.last_line(), (int)std::count(want_text.begin(), want_text.end(), '\n'));
+    }
+
+    // A different width laid out again equals the same appends, all copied, laid out fresh.
+    lines.set_wrap_width(row.wrap + 11);
+    lines.relayout();
+    tesk_text_lines fresh;
+    unit_widths(fresh);
+    fresh.set_wrap_width(row.wrap + 11);
+    append_all(fresh, pieces, nullptr);
+    EXPECT_EQ(shown(lines), shown(fresh));
+    std::string relaid_text, fresh_text;
+    std::vector<uint32_t> relaid_colours, fresh_colours;
+    read_back(lines, relaid_text, relaid_colours);
+    read_back(fresh, fresh_text, fresh_colours);
+    EXPECT_EQ(relaid_text, want_text);
+    EXPECT_EQ(relaid_colours, fresh_colours);
+    for (int line = 0; line <= lines.last_line(); line++)
+      ASSERT_EQ(lines.line_length(line), fresh.line_length(line)) << "line " << line;
+  }
 }
 
 }  // namespace
