@@ -72,8 +72,17 @@ std::string child_process::read_until(const std::string& needle, int millisecond
 void child_process::stop()
 {
   if (pid_ > 0) {
+    // Some programs (the speech service among them) now and then ignore SIGTERM while
+    // busy; a test must not hang on them, so they get SIGKILL after a grace period.
     kill(pid_, SIGTERM);
-    while (waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
+    auto give_up = std::chrono::steady_clock::now() + std::chrono::milliseconds(stop_grace_ms);
+    pid_t done = 0;
+    while ((done = waitpid(pid_, nullptr, WNOHANG)) == 0 && std::chrono::steady_clock::now() < give_up)
+      usleep(10000);
+    if (done == 0) {
+      kill(pid_, SIGKILL);
+      while (waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
+      }
     }
     pid_ = -1;
   }

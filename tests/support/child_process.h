@@ -19,8 +19,9 @@ public:
   // Reads output until it contains needle (empty: until the output ends) or
   // milliseconds pass; returns all output so far.
   std::string read_until(const std::string& needle, int milliseconds);
-  // Sends SIGTERM and waits for the program to end.
+  // Sends SIGTERM and waits for the program to end; SIGKILL after stop_grace_ms.
   void stop();
+  static constexpr int stop_grace_ms = 3000;
   // Waits up to milliseconds for the program to end by itself: its exit code, or
   // -1 when it still runs (it is left running) or ended by a signal.
   int wait_for_exit(int milliseconds);
