@@ -66,31 +66,19 @@ void BM_find_oldest_from_the_newest(benchmark::State& state)
 }
 BENCHMARK(BM_find_oldest_from_the_newest)->Unit(benchmark::kMillisecond);
 
+// Round the whole text for a word that is not there; the argument is 1 to match case.
 void BM_find_absent_round_the_text(benchmark::State& state)
 {
   const tesk_text_lines& lines = scrollback();
   tesk_text_search search;
-  search.set_pattern("wyvern", 0);
+  search.set_pattern("wyvern", (int)state.range(0));
   tesk_text_place from;
   from.line = lines.last_line();
   tesk_text_place found;
   for (auto _ : state)
     benchmark::DoNotOptimize(search.find(lines, from, 1, &found));
 }
-BENCHMARK(BM_find_absent_round_the_text)->Unit(benchmark::kMillisecond);
-
-void BM_find_absent_matching_case(benchmark::State& state)
-{
-  const tesk_text_lines& lines = scrollback();
-  tesk_text_search search;
-  search.set_pattern("wyvern", 1);
-  tesk_text_place from;
-  from.line = lines.last_line();
-  tesk_text_place found;
-  for (auto _ : state)
-    benchmark::DoNotOptimize(search.find(lines, from, 1, &found));
-}
-BENCHMARK(BM_find_absent_matching_case)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_find_absent_round_the_text)->ArgName("match_case")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_marks_of_one_screen(benchmark::State& state)
 {
