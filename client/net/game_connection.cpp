@@ -101,6 +101,13 @@ void tesk_game_connection::advance_connect()
 
 void tesk_game_connection::fail_connect(const char* message)
 {
+  const int unsent = (int)std::count(write_buffer_, write_buffer_ + write_offset_, '\n');
+  if (unsent > 0) {
+    char text[96];
+    snprintf(text, sizeof text, "\n%d line%s typed while connecting %s not sent.\n", unsent,
+             unsent == 1 ? "" : "s", unsent == 1 ? "was" : "were");
+    owner_.connection_show(text);
+  }
   phase_ = phase_idle;
   lookup_.abandon();
   socket_.disconnect_close();
@@ -123,6 +130,8 @@ void tesk_game_connection::finish_connect()
   socket_send_command(handshake.text());
   const int room = write_buffer_size - write_offset_;
   const int kept = std::min(room, (int)typed_while_connecting.size());
+  if (kept < (int)typed_while_connecting.size())
+    tesk_log(TESK_LOG_DEBUG, "tesk_game_connection::finish_connect() - lines typed while connecting cut to %d bytes.\n", kept);
   memcpy(write_buffer_ + write_offset_, typed_while_connecting.data(), kept);
   write_offset_ += kept;
   owner_.connection_established();

@@ -162,6 +162,26 @@ TEST_F(GameConnection, RefusedConnectionEndsOnceAndIsNotRetried)
   EXPECT_NE(std::string::npos, owner.shown.find("nothing is listening on that port"));
 }
 
+// What the player typed while a connect that then failed was under way is not lost
+// without a word, and never reaches a later connection.
+TEST_F(GameConnection, LinesTypedBeforeAFailedConnectAreReportedNotSent)
+{
+  int port;
+  {
+    tls_test_server gone(nullptr);
+    port = gone.port();
+  }
+  tesk_game_connection connection(owner);
+  configure(connection, port);
+  connection.socket_handler();
+  ASSERT_TRUE(connection.is_connecting());
+  connection.socket_send_command("Aldric");
+  connection.socket_send_command("secret");
+  ASSERT_TRUE(pump_until(connection, [&] { return !owner.lost.empty(); }));
+  EXPECT_NE(std::string::npos, owner.shown.find("2 lines typed while connecting were not sent."));
+  EXPECT_EQ(0, connection.pending_bytes());
+}
+
 // A peer that never answers ends the connect at its limit, and no tick on the way
 // holds the window: each returns at once while the connect waits.
 TEST_F(GameConnection, SilentTlsPeerFailsWithinTheConnectLimit)
