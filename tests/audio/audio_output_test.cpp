@@ -7,7 +7,9 @@
 
 #include <cstdlib>
 #include <fcntl.h>
+#include <memory>
 #include <string>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -107,6 +109,29 @@ TEST_F(AudioOutput, StopWhileOffOnlyLogs)
   EXPECT_TRUE(log.contains("Error in stop_audio(), audio not enabled."));
 }
 
+// Held while a test runs its own sound server. Servers started together by parallel
+// test programs race to create the sound server's shared registry on a fresh machine,
+// and the loser's clients then find no device.
+class jack_server_lock
+{
+public:
+  jack_server_lock() : fd_(open("/tmp/ruvane-test-jackd.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0666))
+  {
+    if (fd_ >= 0)
+      flock(fd_, LOCK_EX);
+  }
+  ~jack_server_lock()
+  {
+    if (fd_ >= 0)
+      close(fd_);
+  }
+  jack_server_lock(const jack_server_lock&) = delete;
+  jack_server_lock& operator=(const jack_server_lock&) = delete;
+
+private:
+  int fd_;
+};
+
 // A paced dummy device: jackd's dummy driver takes frames at 44100 per second.
 class JackDevice : public AudioOutput
 {
@@ -116,6 +141,7 @@ protected:
     reset();
     if (access("/usr/bin/jackd", X_OK) != 0)
       GTEST_SKIP() << "jackd is not installed (scripts/deps test)";
+    lock.reset(new jack_server_lock);
     name = private_jack_name("dummy");
     jackd.reset(new child_process(
       {"jackd", "-n", name, "--no-realtime", "-d", "dummy", "-r", "44100", "-p", "512"}));
@@ -129,8 +155,10 @@ protected:
   {
     AudioOutput::TearDown();
     jackd.reset();
+    lock.reset();
   }
 
+  std::unique_ptr<jack_server_lock> lock;
   std::string name;
   std::unique_ptr<child_process> jackd;
 };
