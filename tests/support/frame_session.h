@@ -38,8 +38,8 @@ public:
   int open_frame();
   // Destroys the frame now (the toolkit deletes it when idle); nothing if none.
   void close_frame();
-  // The frame, then the fonts, the settings and the server address; idempotent.
-  // The server and the home go with the session itself.
+  // Tears down the frame, the settings, the fonts and the server address, in that
+  // order; once only. The server and the home go with the session itself.
   void close();
 
   // Pumps until the connection is up: the first round starts the connect, later
