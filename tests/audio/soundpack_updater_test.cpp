@@ -2,13 +2,12 @@
 #include "client/audio/soundpack.h"
 #include "client/audio/soundpack_updater.h"
 #include "support/log_capture.h"
-#include "support/nginx_server.h"
 #include "support/poll_until.h"
 #include "support/sound_files.h"
 #include "support/temp_dir.h"
 #include "tesk_core/files.h"
 #include "tesk_updater/file_updater.h"
-#include "updater/gzip_for_tests.h"
+#include "updater/soundpack_site.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -22,24 +21,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string token_for(const std::string& contents)
-{
-  char text[32];
-  snprintf(text, sizeof text, "%020zx", std::hash<std::string>()(contents));
-  return text;
-}
-
 class SoundpackUpdater : public audio_globals
 {
 protected:
   void SetUp() override
   {
     reset();
-    site.write_file("soundpack/placeholder", "");
-    server = std::make_unique<nginx_server>(site.path());
-    if (!server->running())
-      GTEST_SKIP() << "nginx unavailable: " << server->problem();
-    setenv("RUVANE_WEB", ("127.0.0.1:" + std::to_string(server->port())).c_str(), 1);
+    if (!site.running())
+      GTEST_SKIP() << "nginx unavailable: " << site.problem();
     pack_dir = config.path() + "/soundpack";
     timing.first_delay_ms = 20;
     timing.success_pause_ms = 150;
@@ -50,21 +39,10 @@ protected:
   void TearDown() override
   {
     updater.reset();
-    unsetenv("RUVANE_WEB");
     downloader_verbose_level = 0;
     reset();
   }
 
-  // Serves files under /soundpack with a manifest listing them (plus raw lines).
-  void publish(const std::map<std::string, std::string>& files, const std::string& extra_lines = "")
-  {
-    std::string manifest;
-    for (const auto& [name, contents] : files) {
-      site.write_file("soundpack/" + name, contents);
-      manifest += token_for(contents) + " " + std::to_string(contents.size()) + " " + name + "\n";
-    }
-    site.write_file("soundpack/file_manifest_audio.txt.gz", gzip_for_tests(manifest + extra_lines));
-  }
   void start()
   {
     updater.reset(new tesk_soundpack_updater(pack_dir.c_str(), timing));
@@ -73,10 +51,9 @@ protected:
   bool wait_for(const std::function<bool()>& done) { return poll_until([] {}, done, 15000, 10); }
   std::string local(const std::string& name) { return config.read_file("soundpack/" + name); }
 
-  temp_dir site;
+  soundpack_site site;
   temp_dir config;
   std::string pack_dir;
-  std::unique_ptr<nginx_server> server;
   tesk_soundpack_update_timing timing;
   std::unique_ptr<tesk_soundpack_updater> updater;
 };
@@ -88,7 +65,7 @@ TEST_F(SoundpackUpdater, BringsThePackUpToDateAndAgainAfterItsPause)
   temp_dir made;
   ASSERT_TRUE(make_ogg_tone(made.path() + "/bell.ogg", 0.2, 44100, 1));
   std::string bell = made.read_file("bell.ogg");
-  publish({{"effects/bell.ogg", bell}});
+  site.publish({{"effects/bell.ogg", bell}});
   log_capture log;
   start();
   ASSERT_TRUE(wait_for([&] { return updater->successes() >= 1; })) << log.text();
@@ -106,7 +83,7 @@ TEST_F(SoundpackUpdater, BringsThePackUpToDateAndAgainAfterItsPause)
     reset();
   }
 
-  publish({{"effects/bell.ogg", bell}, {"gong.ogg", "a newer file"}});
+  site.publish({{"effects/bell.ogg", bell}, {"gong.ogg", "a newer file"}});
   ASSERT_TRUE(wait_for([&] { return local("gong.ogg") == "a newer file"; })) << log.text();
   EXPECT_EQ(1, updater->stop(5000));
   EXPECT_GE(updater->runs(), 2);
@@ -115,13 +92,13 @@ TEST_F(SoundpackUpdater, BringsThePackUpToDateAndAgainAfterItsPause)
 
 TEST_F(SoundpackUpdater, HostileManifestLandsNothingOutsideAndTheThreadCarriesOn)
 {
-  site.write_file("escape.ogg", "outside!");
-  site.write_file("soundpack/custom/rain.ogg", "server copy");
+  site.files().write_file("escape.ogg", "outside!");
+  site.files().write_file("soundpack/custom/rain.ogg", "server copy");
   std::string lines;
   for (const char* name : {"../escape.ogg", "a/../../escape.ogg", "custom/rain.ogg", "download.lck", "bad\x01.ogg"})
     lines += token_for(name) + " 5 " + name + "\n";
   lines += token_for("big") + " 2000000000 big.ogg\n";   // far more than the server has
-  publish({{"good.ogg", "fine"}}, lines);
+  site.publish({{"good.ogg", "fine"}}, lines);
   config.write_file("soundpack/custom/rain.ogg", "player's own");
   start();
   ASSERT_TRUE(wait_for([&] { return updater->runs() >= 2; }));
@@ -135,7 +112,7 @@ TEST_F(SoundpackUpdater, HostileManifestLandsNothingOutsideAndTheThreadCarriesOn
 
 TEST_F(SoundpackUpdater, WaitsWhileAnotherProcessHoldsTheLock)
 {
-  publish({{"a.ogg", "aaa"}});
+  site.publish({{"a.ogg", "aaa"}});
   fs::create_directories(pack_dir);
   std::string lock_path = pack_dir + "/download.lck";
   int ready[2];
@@ -178,7 +155,7 @@ TEST_F(SoundpackUpdater, FolderThatCannotBeMadeIsReportedAndRetried)
 
 TEST_F(SoundpackUpdater, StopEndsALongPauseAtOnce)
 {
-  publish({{"a.ogg", "aaa"}});
+  site.publish({{"a.ogg", "aaa"}});
   timing.success_pause_ms = 6 * 3600 * 1000;
   start();
   ASSERT_TRUE(wait_for([&] { return updater->successes() >= 1; }));
@@ -188,7 +165,7 @@ TEST_F(SoundpackUpdater, StopEndsALongPauseAtOnce)
 
 TEST_F(SoundpackUpdater, UnreachableServerIsAFailureRetriedLater)
 {
-  server.reset();   // nothing listens on that port any more
+  site.stop();   // nothing listens on that port any more
   log_capture log;
   start();
   ASSERT_TRUE(wait_for([&] { return updater->runs() >= 2; }));
@@ -205,7 +182,7 @@ namespace {
 TEST_F(SoundpackUpdater, FailedDownloadIsRetriedAfterTheShortPause)
 {
   timing.success_pause_ms = 600000;
-  publish({{"bell.ogg", "ding"}}, token_for("gong!") + " 5 gong.ogg\n");
+  site.publish({{"bell.ogg", "ding"}}, token_for("gong!") + " 5 gong.ogg\n");
   log_capture log;
   start();
   ASSERT_TRUE(wait_for([&] { return updater->runs() >= 2; })) << log.text();
@@ -214,7 +191,7 @@ TEST_F(SoundpackUpdater, FailedDownloadIsRetriedAfterTheShortPause)
   EXPECT_TRUE(log.contains("Soundpack update incomplete: 1 of 2 files could not be downloaded.")) << log.text();
   EXPECT_FALSE(log.contains("sleeping six hours")) << log.text();
 
-  site.write_file("soundpack/gong.ogg", "gong!");
+  site.files().write_file("soundpack/gong.ogg", "gong!");
   ASSERT_TRUE(wait_for([&] { return updater->successes() >= 1; })) << log.text();
   EXPECT_EQ("gong!", local("gong.ogg"));
 }

@@ -7,19 +7,13 @@
 #include "client/output/main_output_window.h"
 #include "client/protocol/login_state.h"
 #include "client/widgets/themes.h"
-#include "support/config_home.h"
+#include "support/frame_session.h"
 #include "support/main_frame.h"
-#include "support/poll_until.h"
-#include "support/practice_server_process.h"
-#include "tesk_socket/ssl_context.h"
-#include "tesk_wx/font.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
 
-#include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <string>
 
 namespace {
@@ -229,47 +223,25 @@ TEST_F(Automap, TagsReachTheMapAndADisconnectClearsIt)
   EXPECT_STREQ("", map->area_name());
 }
 
-constexpr int wait_limit_ms = 20000;
-
 TEST(AutomapWalk, ClickingEastWalksThePlayerAndTheMapFollows)
 {
-  config_home home;
-  practice_server_process server;
-  ASSERT_TRUE(server.start());
-  std::string address = "127.0.0.1:" + std::to_string(server.port());
-  setenv("RUVANE_SERVER", address.c_str(), 1);
-  ASSERT_EQ(1, tesk_ssl_startup());
-  initialize_themes();
-  RConfig::forget_all();
-  tesk_create_global_fonts("DejaVu Sans Mono");
-  load_system_config();
-  tesk_mw* frame = new tesk_mw("Gloamreach", wxDefaultPosition, wxSize(984, 728));
-  frame->Show();
-  auto pump_until = [&](const std::function<bool()>& done) {
-    return poll_until(
-        [&] {
-          frame->socket_handler();
-          tesk_embedded_window::animation_update(20);
-          wxTheApp->Yield(true);
-        },
-        done, wait_limit_ms, 10);
-  };
-
-  // The first pump starts the connection; later pumps finish it without blocking.
-  ASSERT_TRUE(pump_until([&] { return frame->connection_is_up() != 0; }));
-  frame->handle_async_control_command("Clicker", 1);
-  frame->handle_async_control_command("practice", 0);
-  tesk_automap_display* map = frame->panels().automap_window();
+  frame_session session;
+  ASSERT_EQ(1, session.start_server());
+  ASSERT_EQ(1, session.open_frame());
+  session.animate_panels(1);
+  ASSERT_TRUE(session.connect());
+  session.log_in("Clicker");
+  tesk_automap_display* map = session.frame->panels().automap_window();
   tesk_automap_model& model = map->renderer()->model();
   auto centre_terrain = [&] {
     const tesk_map_cell* here = model.grid().room(11, 11);
     return here ? here->terrain : -1;
   };
-  ASSERT_TRUE(pump_until([&] { return centre_terrain() == 10 && strcmp(map->area_name(), "") != 0; }))
+  ASSERT_TRUE(session.pump_until([&] { return centre_terrain() == 10 && strcmp(map->area_name(), "") != 0; }))
     << "the yard's map never arrived";
   EXPECT_STREQ("The Practice Grounds", map->area_name());
   EXPECT_EQ(69, model.exit_mask);
-  ASSERT_TRUE(pump_until([&] { return !model.in_transition(); }));
+  ASSERT_TRUE(session.pump_until([&] { return !model.in_transition(); }));
 
   // A real left click on the east side of the view.
   tesk_automap_renderer* view = map->renderer();
@@ -279,15 +251,9 @@ TEST(AutomapWalk, ClickingEastWalksThePlayerAndTheMapFollows)
   click.m_y = v / 2;
   click.SetEventObject(view);
   view->GetEventHandler()->ProcessEvent(click);
-  ASSERT_TRUE(pump_until([&] { return centre_terrain() == 2; })) << "the east road's map never came";
+  ASSERT_TRUE(session.pump_until([&] { return centre_terrain() == 2; })) << "the east road's map never came";
   EXPECT_NE(nullptr, model.grid().room(9, 11)) << "the yard is now west of the player";
-  ASSERT_TRUE(pump_until([&] { return !model.in_transition(); }));
-
-  frame->Destroy();
-  wxTheApp->Yield(true);
-  tesk_destroy_global_fonts();
-  RConfig::forget_all();
-  unsetenv("RUVANE_SERVER");
+  ASSERT_TRUE(session.pump_until([&] { return !model.in_transition(); }));
 }
 
 }  // namespace

@@ -2,19 +2,10 @@
 // their commands through the command path to the server, whose answers come back.
 #include "client/config/rconfig.h"
 #include "client/frame/tesk_mw.h"
-#include "client/output/main_output_window.h"
-#include "client/widgets/themes.h"
-#include "support/config_home.h"
-#include "support/poll_until.h"
-#include "support/practice_server_process.h"
-#include "tesk_socket/ssl_context.h"
-#include "tesk_wx/font.h"
+#include "support/frame_session.h"
 
 #include <gtest/gtest.h>
-#include <wx/app.h>
 
-#include <cstdlib>
-#include <functional>
 #include <string>
 
 namespace {
@@ -24,47 +15,12 @@ class ButtonsEndToEnd : public testing::Test
 protected:
   void SetUp() override
   {
-    ASSERT_FALSE(home_.config_dir().empty());
-    ASSERT_EQ(1, tesk_ssl_startup());
-    ASSERT_TRUE(server_.start());
-    setenv("RUVANE_SERVER", ("127.0.0.1:" + std::to_string(server_.port())).c_str(), 1);
-    initialize_themes();
-    tesk_create_global_fonts("DejaVu Sans Mono");
-    RConfig::forget_all();
-    load_system_config();
-    reset_theme(RConfig::GetButtonTheme(), RConfig::GetBackgroundColor());
-    frame_ = new tesk_mw("Gloamreach", wxDefaultPosition, wxSize(984, 728));
-    frame_->Show();
+    ASSERT_EQ(1, session_.start_server());
+    ASSERT_EQ(1, session_.open_frame());
+    frame_ = session_.frame;
   }
 
-  void TearDown() override
-  {
-    if (frame_) {
-      frame_->Destroy();
-      wxTheApp->ProcessIdle();
-    }
-    RConfig::forget_all();
-    tesk_destroy_global_fonts();
-    unsetenv("RUVANE_SERVER");
-  }
-
-  std::string output() const { return frame_->main_output->text_control->view.lines().all_text(); }
-
-  // Ticks of the connection pump and the toolkit's events until done() or the limit.
-  bool pump_until(const std::function<bool()>& done)
-  {
-    return poll_until(
-      [&] {
-        frame_->socket_handler();
-        wxTheApp->Yield(true);
-      },
-      done, 15000, 10);
-  }
-
-  bool output_has(const std::string& text)
-  {
-    return pump_until([&] { return output().find(text) != std::string::npos; });
-  }
+  std::string output() const { return session_.output(); }
 
   // The pointer enters the button and presses and releases the left button, as
   // toolkit mouse events to the button's own handler. Not through the X server's
@@ -82,39 +38,24 @@ protected:
     }
   }
 
-  bool pump_until(const std::function<bool()>& done, int limit_ms)
-  {
-    return poll_until(
-      [&] {
-        frame_->socket_handler();
-        wxTheApp->Yield(true);
-      },
-      done, limit_ms, 10);
-  }
-
   tesk_button_bars& bars() { return frame_->panels().button_bars(); }
 
+  frame_session session_;
   tesk_mw* frame_ = nullptr;
-
-private:
-  config_home home_;
-  practice_server_process server_;
 };
 
 TEST_F(ButtonsEndToEnd, ClicksSendTheirCommandsAndTheServerAnswers)
 {
-  // The first pump starts the connection; later pumps finish it without blocking.
-  ASSERT_TRUE(pump_until([&] { return frame_->connection_is_up() != 0; }));
-  frame_->handle_async_control_command("Clicker", 1);
-  frame_->handle_async_control_command("practice", 0);
-  ASSERT_TRUE(pump_until([&] {
+  ASSERT_TRUE(session_.connect());
+  session_.log_in("Clicker");
+  ASSERT_TRUE(session_.pump_until([&] {
     return frame_->login_state() == TESK_LOGIN_PLAYING && bars().hint.button(4)->button_state() == TESK_BUTTON_NORMAL;
   })) << output();
   // The player's settings arrive with the log-in; show every bar.
   RConfig::SetDirectionButton(1);
   RConfig::SetHintButton(1);
   RConfig::SetFkeyButton(1);
-  pump_until([] { return false; }, 200);
+  session_.pump_until([] { return false; }, 200);
 
   EXPECT_STREQ(bars().hint.button(0)->name(), "Look around");
   EXPECT_EQ(bars().hint.button(0)->command_source(), TESK_COMMAND_FROM_SERVER);
@@ -135,19 +76,19 @@ TEST_F(ButtonsEndToEnd, ClicksSendTheirCommandsAndTheServerAnswers)
   };
   const std::string yard = lit();
   click(bars().direction.button(TESK_DIR_E));
-  ASSERT_TRUE(output_has("The East Road")) << output();
+  ASSERT_TRUE(session_.pump_until_output("The East Road")) << output();
   EXPECT_NE(std::string::npos, output().find(">east<")) << "echoed like a typed command";
-  ASSERT_TRUE(pump_until([&] { return lit() != yard; })) << yard;
+  ASSERT_TRUE(session_.pump_until([&] { return lit() != yard; })) << yard;
   EXPECT_EQ(bars().direction.button(TESK_DIR_W)->highlighted(), 1);
 
   // A function key: its word, unechoed, runs the key's command on the server.
   click(bars().fkey.button(1));
-  ASSERT_TRUE(output_has("Players in the practice grounds")) << output();
+  ASSERT_TRUE(session_.pump_until_output("Players in the practice grounds")) << output();
   EXPECT_EQ(std::string::npos, output().find(">f02<"));
 
   // A hint button: the server-set command goes to the server.
   click(bars().hint.button(4));
-  ASSERT_TRUE(output_has("You say 'Hello, everyone!'")) << output();
+  ASSERT_TRUE(session_.pump_until_output("You say 'Hello, everyone!'")) << output();
 
   // A disconnect greys the keys, disables the compass and offers Connect and Quit.
   frame_->handle_async_control_command("//disconnect", 0);

@@ -1,37 +1,17 @@
 // The connection is reset in the middle of a colour sequence, a UTF-8 character,
 // a tag or a telnet command: the player still reads the whole loss message, and
 // the text of the next connection arrives whole on its own line.
-#include "client/config/rconfig.h"
 #include "client/frame/tesk_mw.h"
-#include "client/output/main_output_window.h"
-#include "client/widgets/themes.h"
-#include "support/config_home.h"
-#include "support/poll_until.h"
+#include "support/frame_session.h"
 #include "support/test_certificate.h"
 #include "support/tls_test_server.h"
 #include "tesk_socket/ssl_context.h"
-#include "tesk_wx/font.h"
 
 #include <gtest/gtest.h>
-#include <wx/app.h>
 
-#include <cstdlib>
-#include <functional>
 #include <string>
 
 namespace {
-
-constexpr int wait_limit_ms = 15000;
-
-bool pump_until(tesk_mw* frame, const std::function<bool()>& done)
-{
-  return poll_until(
-      [&] {
-        frame->socket_handler();
-        wxTheApp->Yield(true);
-      },
-      done, wait_limit_ms, 10);
-}
 
 struct cut_row
 {
@@ -57,35 +37,23 @@ TEST(ConnectionCutFrame, LossMessageAndTheNextSessionsTextArriveWhole)
   test_certificate certificate{"127.0.0.1", "IP:127.0.0.1"};
   for (const cut_row& row : cut_rows) {
     SCOPED_TRACE(row.name);
-    config_home home;
     tls_test_server cut_server(&certificate);
     cut_server.receive(1).send(std::string("Hello there.\n") + row.last_bytes).wait_for_release().reset();
     tls_test_server good_server(&certificate);
     good_server.send("Back again.\n");
-    setenv("RUVANE_SERVER", ("127.0.0.1:" + std::to_string(cut_server.port())).c_str(), 1);
-
-    initialize_themes();
-    RConfig::forget_all();
-    tesk_create_global_fonts("DejaVu Sans Mono");
-    load_system_config();
-    tesk_mw* frame = new tesk_mw("Gloamreach", wxDefaultPosition, wxSize(984, 728));
-    frame->Show();
-    auto output = [&] { return frame->main_output->text_control->view.lines().all_text(); };
+    // Declared after the servers, so the frame goes before they do.
+    frame_session session;
+    ASSERT_EQ(1, session.point_at(cut_server.port()));
+    ASSERT_EQ(1, session.open_frame());
+    auto output = [&] { return session.output(); };
 
     // The reset waits until the text was shown: a reset overtaking it would discard it unread.
-    EXPECT_TRUE(pump_until(frame, [&] { return output().find("Hello there.\n") != std::string::npos; })) << output();
+    EXPECT_TRUE(session.pump_until_output("Hello there.\n")) << output();
     cut_server.release();
-    EXPECT_TRUE(pump_until(frame, [&] { return output().find("\nConnection to server lost.\n") != std::string::npos; }))
-      << output();
+    EXPECT_TRUE(session.pump_until_output("\nConnection to server lost.\n")) << output();
     EXPECT_NE(std::string::npos, output().find("To log in again, type 'connect'")) << output();
 
-    frame->socket_connect(good_server.port());
-    EXPECT_TRUE(pump_until(frame, [&] { return output().find("\nBack again.\n") != std::string::npos; })) << output();
-
-    frame->Destroy();
-    wxTheApp->ProcessIdle();
-    RConfig::forget_all();
-    tesk_destroy_global_fonts();
+    session.frame->socket_connect(good_server.port());
+    EXPECT_TRUE(session.pump_until_output("\nBack again.\n")) << output();
   }
-  unsetenv("RUVANE_SERVER");
 }

@@ -1,22 +1,18 @@
 // The frame sleeps while nothing is pending and wakes when the server's bytes arrive;
 // layouts the server's tags ask for are made once per pass, not once per tag.
-#include "client/config/rconfig.h"
 #include "client/frame/tesk_mw.h"
 #include "client/output/main_output_window.h"
-#include "client/widgets/themes.h"
-#include "support/config_home.h"
+#include "support/frame_session.h"
 #include "support/poll_until.h"
 #include "support/test_certificate.h"
 #include "support/tls_test_server.h"
 #include "tesk_core/tesk_time.h"
 #include "tesk_socket/ssl_context.h"
-#include "tesk_wx/font.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/event.h>
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,29 +29,18 @@ protected:
   void SetUp() override
   {
     ASSERT_EQ(1, tesk_ssl_startup());
-    ASSERT_FALSE(home_.config_dir().empty());
+    ASSERT_FALSE(session_.config_dir().empty());
   }
 
-  void TearDown() override
-  {
-    if (frame)
-      frame->Destroy();
-    wxTheApp->Yield(true);
-    tesk_destroy_global_fonts();
-    RConfig::forget_all();
-    unsetenv("RUVANE_SERVER");
-  }
+  // The paint handlers some tests bind write into members: the frame goes first.
+  void TearDown() override { session_.close(); }
 
+  // SetUp made sure of the home and TLS, which is all these can fail on.
   void start_frame(int port)
   {
-    std::string address = "127.0.0.1:" + std::to_string(port);
-    setenv("RUVANE_SERVER", address.c_str(), 1);
-    initialize_themes();
-    RConfig::forget_all();
-    tesk_create_global_fonts("DejaVu Sans Mono");
-    load_system_config();
-    frame = new tesk_mw("Gloamreach", wxDefaultPosition, wxSize(984, 728));
-    frame->Show();
+    session_.point_at(port);
+    session_.open_frame();
+    frame = session_.frame;
   }
 
   // Only the toolkit's event loop runs: the frame's timers and socket wake-ups drive it.
@@ -71,14 +56,12 @@ protected:
     loop_until([&] { return tesk_monotonic_useconds() >= end; }, ms + 1000);
   }
 
-  std::string output() const { return frame->main_output->text_control->view.lines().all_text(); }
+  std::string output() const { return session_.output(); }
 
   test_certificate certificate{"localhost", "DNS:localhost,IP:127.0.0.1"};
+  frame_session session_;
   tesk_mw* frame = nullptr;
   std::vector<int> pass_at_paint;
-
-private:
-  config_home home_;
 };
 
 TEST_F(EventLoop, NoTickRunsWhileIdleAndBytesWakeTheFrameAtOnce)

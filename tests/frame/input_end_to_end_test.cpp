@@ -3,13 +3,8 @@
 #include "client/config/rconfig.h"
 #include "client/frame/tesk_mw.h"
 #include "client/input/input_window.h"
-#include "client/output/main_output_window.h"
-#include "support/config_home.h"
+#include "support/frame_session.h"
 #include "support/log_capture.h"
-#include "support/poll_until.h"
-#include "support/practice_server_process.h"
-#include "tesk_socket/ssl_context.h"
-#include "tesk_wx/font.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -17,7 +12,6 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -27,30 +21,13 @@ class InputEndToEnd : public testing::Test
 protected:
   void SetUp() override
   {
-    ASSERT_FALSE(home_.config_dir().empty());
-    ASSERT_EQ(1, tesk_ssl_startup());
-    ASSERT_TRUE(server_.start());
-    setenv("RUVANE_SERVER", ("127.0.0.1:" + std::to_string(server_.port())).c_str(), 1);
-    tesk_create_global_fonts("DejaVu Sans Mono");
-    RConfig::forget_all();
-    load_system_config();
+    ASSERT_EQ(1, session_.start_server());
     RConfig::SetKeypadWalking(1);
     RConfig::SetLocalEcho(1);
-    frame_ = new tesk_mw("Gloamreach", wxDefaultPosition, wxSize(984, 728));
-    frame_->Show();
+    ASSERT_EQ(1, session_.open_frame());
+    frame_ = session_.frame;
     input_ = frame_->input_window();
     ASSERT_NE(nullptr, input_);
-  }
-
-  void TearDown() override
-  {
-    if (frame_) {
-      frame_->Destroy();
-      wxTheApp->ProcessIdle();
-    }
-    RConfig::forget_all();
-    tesk_destroy_global_fonts();
-    unsetenv("RUVANE_SERVER");
   }
 
   // One key as the toolkit delivers it to the text control the player types
@@ -84,24 +61,9 @@ protected:
     key(WXK_RETURN);
   }
 
-  std::string output() const
-  {
-    return frame_->main_output->text_control->view.lines().all_text();
-  }
+  std::string output() const { return session_.output(); }
 
-  // Runs ticks of the connection pump until done() holds or ten seconds passed.
-  bool pump_until(const std::function<bool()>& done)
-  {
-    return poll_until([&] { frame_->socket_handler(); }, done, 10000, 5);
-  }
-
-  bool output_has(const std::string& text)
-  {
-    return pump_until([&] { return output().find(text) != std::string::npos; });
-  }
-
-  config_home home_;
-  practice_server_process server_;
+  frame_session session_;
   tesk_mw* frame_ = nullptr;
   tesk_input_window* input_ = nullptr;
 };
@@ -109,28 +71,28 @@ protected:
 TEST_F(InputEndToEnd, LogsInWithAHiddenPasswordWalksAndRecallsHistory)
 {
   log_capture log(3);
-  ASSERT_TRUE(output_has("name are you known")) << output();
+  ASSERT_TRUE(session_.pump_until_output("name are you known")) << output();
   type_line("Alice");
-  ASSERT_TRUE(output_has("Password: ")) << output();
+  ASSERT_TRUE(session_.pump_until_output("Password: ")) << output();
   // The server's telnet request has switched echo off.
   EXPECT_EQ(0, input_->line_edit().local_echo_enabled());
   type_line("Secret1");
-  ASSERT_TRUE(output_has("Welcome to Gloamreach, Alice!")) << output();
+  ASSERT_TRUE(session_.pump_until_output("Welcome to Gloamreach, Alice!")) << output();
   EXPECT_EQ(1, input_->line_edit().local_echo_enabled());
 
   type_line("say hello there");
-  ASSERT_TRUE(output_has("You say 'hello there'")) << output();
+  ASSERT_TRUE(session_.pump_until_output("You say 'hello there'")) << output();
   EXPECT_NE(std::string::npos, output().find(">say hello there<"));
 
   // Keypad walking, NumLock off: "north" takes the player from the yard to the gate.
   key(WXK_NUMPAD_UP);
-  ASSERT_TRUE(output_has("The North Gate")) << output();
+  ASSERT_TRUE(session_.pump_until_output("The North Gate")) << output();
 
   // History: Up recalls the last typed line, which Enter sends again.
   key(WXK_UP);
   EXPECT_EQ("say hello there", input_->line_edit().text());
   key(WXK_RETURN);
-  ASSERT_TRUE(pump_until([&] {
+  ASSERT_TRUE(session_.pump_until([&] {
     std::string shown = output();
     size_t first = shown.find("You say 'hello there'");
     return first != std::string::npos && shown.find("You say 'hello there'", first + 1) != std::string::npos;
@@ -141,8 +103,8 @@ TEST_F(InputEndToEnd, LogsInWithAHiddenPasswordWalksAndRecallsHistory)
   EXPECT_NE(std::string::npos, output().find("\njust for me"));
 
   type_line("quit");
-  ASSERT_TRUE(output_has("Farewell, Alice.")) << output();
-  ASSERT_TRUE(output_has("To log in again, type 'connect'")) << output();
+  ASSERT_TRUE(session_.pump_until_output("Farewell, Alice.")) << output();
+  ASSERT_TRUE(session_.pump_until_output("To log in again, type 'connect'")) << output();
 
   EXPECT_EQ(std::string::npos, output().find("Secret1"));
   EXPECT_EQ(std::string::npos, log.text().find("Secret1"));
@@ -156,19 +118,19 @@ TEST_F(InputEndToEnd, LogsInWithAHiddenPasswordWalksAndRecallsHistory)
 
 TEST_F(InputEndToEnd, ConnectWithAPortWhileDisconnected)
 {
-  ASSERT_TRUE(output_has("name are you known")) << output();
+  ASSERT_TRUE(session_.pump_until_output("name are you known")) << output();
   type_line("quit");
-  ASSERT_TRUE(output_has("To log in again")) << output();
+  ASSERT_TRUE(session_.pump_until_output("To log in again")) << output();
   key(WXK_UP);
   EXPECT_EQ("connect", input_->line_edit().text());
   input_->line_edit().clear();
-  type_line("c " + std::to_string(server_.port()));
-  ASSERT_TRUE(pump_until([&] {
+  type_line("c " + std::to_string(session_.server().port()));
+  ASSERT_TRUE(session_.pump_until([&] {
     std::string shown = output();
     return shown.find("Connecting to server...") != shown.rfind("Connecting to server...");
   })) << output();
   // The connect finishes on later ticks: the window is never held while it runs.
-  EXPECT_TRUE(pump_until([&] { return frame_->connection_is_up() == 1; }));
+  EXPECT_TRUE(session_.pump_until([&] { return frame_->connection_is_up() == 1; }));
 }
 
 // The same through the X server's test extension: real keys reach the focused
@@ -176,39 +138,30 @@ TEST_F(InputEndToEnd, ConnectWithAPortWhileDisconnected)
 TEST_F(InputEndToEnd, RealKeysLogInHiddenAndSendTypedText)
 {
   wxUIActionSimulator sim;
-  auto settle = [&](const std::function<bool()>& done) {
-    return poll_until(
-        [&] {
-          wxTheApp->Yield(true);
-          frame_->socket_handler();
-        },
-        done, 10000, 5);
-  };
   auto type = [&](const char* text) {
     sim.Text(text);
     sim.Char(WXK_RETURN);
   };
   frame_->Raise();
   input_->SetFocus();
-  ASSERT_TRUE(settle([&] { return wxWindow::FindFocus() == input_->control().active(); }));
-  ASSERT_TRUE(settle([&] { return output().find("name are you known") != std::string::npos; })) << output();
+  ASSERT_TRUE(session_.pump_until([&] { return wxWindow::FindFocus() == input_->control().active(); }));
+  ASSERT_TRUE(session_.pump_until_output("name are you known")) << output();
   type("Alice");
-  ASSERT_TRUE(settle([&] { return output().find("Password: ") != std::string::npos; })) << output();
-  ASSERT_TRUE(settle([&] { return wxWindow::FindFocus() == input_->control().hidden_control(); }));
+  ASSERT_TRUE(session_.pump_until_output("Password: ")) << output();
+  ASSERT_TRUE(session_.pump_until([&] { return wxWindow::FindFocus() == input_->control().hidden_control(); }));
   sim.Text("Secret1");
-  ASSERT_TRUE(settle([&] { return input_->line_edit().text() == "Secret1"; }));
+  ASSERT_TRUE(session_.pump_until([&] { return input_->line_edit().text() == "Secret1"; }));
   EXPECT_EQ("", input_->control().visible_control()->GetValue());
   sim.Char(WXK_RETURN);
-  ASSERT_TRUE(settle([&] { return output().find("Welcome to Gloamreach, Alice!") != std::string::npos; }))
-      << output();
-  ASSERT_TRUE(settle([&] { return wxWindow::FindFocus() == input_->control().visible_control(); }));
+  ASSERT_TRUE(session_.pump_until_output("Welcome to Gloamreach, Alice!")) << output();
+  ASSERT_TRUE(session_.pump_until([&] { return wxWindow::FindFocus() == input_->control().visible_control(); }));
 
   // An input method commits whole text into the control; the line goes out as ASCII.
   sim.Text("say ");
-  ASSERT_TRUE(settle([&] { return input_->line_edit().text() == "say "; }));
+  ASSERT_TRUE(session_.pump_until([&] { return input_->line_edit().text() == "say "; }));
   input_->control().active()->WriteText(wxString::FromUTF8("caf\xc3\xa9 cr\xc3\xa8me"));
   sim.Char(WXK_RETURN);
-  ASSERT_TRUE(settle([&] { return output().find("You say 'cafe creme'") != std::string::npos; })) << output();
+  ASSERT_TRUE(session_.pump_until_output("You say 'cafe creme'")) << output();
   EXPECT_EQ(std::string::npos, output().find("Secret1"));
 }
 

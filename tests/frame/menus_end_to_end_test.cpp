@@ -6,17 +6,13 @@
 #include "client/frame/log_file_save.h"
 #include "client/output/main_output_window.h"
 #include "support/main_frame.h"
-#include "support/poll_until.h"
-#include "support/practice_server_process.h"
 #include "support/temp_dir.h"
-#include "tesk_socket/ssl_context.h"
 
 #include <wx/menu.h>
 #include <wx/utils.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <string>
 #include <unistd.h>
 
@@ -42,14 +38,7 @@ protected:
     frame->GetEventHandler()->ProcessEvent(event);
   }
   wxMenuBar* bar() { return frame->GetMenuBar(); }
-  std::string output() const { return frame->main_output->text_control->view.lines().all_text(); }
-  bool pump_until(const std::function<bool()>& done)
-  {
-    return poll_until([&] {
-      frame->socket_handler();
-      wxTheApp->Yield(true);
-    }, done, 20000, 10);
-  }
+  std::string output() const { return session.output(); }
 };
 
 TEST_F(MenusEndToEnd, TheBarHasItsSevenMenus)
@@ -191,26 +180,19 @@ TEST(LogFilePath, ExtensionAddedOnlyWhenTheNameHasNone)
 
 TEST_F(MenusEndToEnd, AgainstThePracticeServer)
 {
-  practice_server_process server;
-  ASSERT_TRUE(server.start());
-  std::string address = "127.0.0.1:" + std::to_string(server.port());
-  setenv("RUVANE_SERVER", address.c_str(), 1);
-  ASSERT_EQ(1, tesk_ssl_startup());
+  ASSERT_EQ(1, session.start_server());
   // A frame made after the address is set connects there.
   destroy_frame();
-  frame = new tesk_mw("Gloamreach", wxDefaultPosition, wxSize(984, 728));
-  frame->Show();
-  // The first pump starts the connection; later pumps finish it without blocking.
-  ASSERT_TRUE(pump_until([&] { return frame->connection_is_up() != 0; }));
-  frame->handle_async_control_command("Wanderer", 1);
-  frame->handle_async_control_command("practice", 0);
-  ASSERT_TRUE(pump_until([&] { return frame->login_state() == 2 && frame->config_update_pending() == 0; }))
+  ASSERT_EQ(1, session.open_frame());
+  ASSERT_TRUE(session.connect());
+  session.log_in("Wanderer");
+  ASSERT_TRUE(session.pump_until([&] { return frame->login_state() == 2 && frame->config_update_pending() == 0; }))
     << "no log-in, or the settings report was never sent";
 
   // The server switches the hint buttons off; the menu and the layout follow.
   RConfig::SetHintButton(1);
   frame->handle_async_control_command("config hint_buttons disable", 0);
-  ASSERT_TRUE(pump_until([&] { return RConfig::GetHintButton() == 0; })) << output();
+  ASSERT_TRUE(session.pump_until([&] { return RConfig::GetHintButton() == 0; })) << output();
   EXPECT_FALSE(bar()->IsChecked(TESK_MENU_HINT_BUTTONS));
   EXPECT_EQ(frame->panels().current_layout().hint_buttons_shown, 0);
 
@@ -225,7 +207,7 @@ TEST_F(MenusEndToEnd, AgainstThePracticeServer)
   EXPECT_FALSE(frame->Close());
   tesk_confirm_dialog* warning = frame->menus().dialogs().dialog(TESK_DIALOG_PGM_EXIT);
   EXPECT_TRUE(warning->IsShown());
-  ASSERT_TRUE(pump_until([&] { return !frame->connection_is_up(); })) << output();
+  ASSERT_TRUE(session.pump_until([&] { return !frame->connection_is_up(); })) << output();
   EXPECT_NE(output().find("Farewell, Wanderer"), std::string::npos) << "quit -check never reached the server";
   EXPECT_TRUE(frame->IsShown());
 
@@ -242,7 +224,6 @@ TEST_F(MenusEndToEnd, AgainstThePracticeServer)
   }
   EXPECT_TRUE(frame->IsShown()) << "the client must not quit";
   exit_forbidden = 0;
-  unsetenv("RUVANE_SERVER");
 }
 
 }  // namespace

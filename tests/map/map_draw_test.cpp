@@ -6,6 +6,7 @@
 #include "client/map/map_terrain.h"
 #include "client/map/map_view_draw.h"
 #include "map/map_payload.h"
+#include "support/panel_pixels.h"
 #include "tesk_wx/bitmap.h"
 
 #include <gtest/gtest.h>
@@ -36,17 +37,6 @@ int count_colour(const tesk_bitmap& b, const tesk_color& c)
     for (int x = 0; x < b.GetWidth(); x++)
       n += b.GetColor(x, y) == c;
   return n;
-}
-
-bool same_pixels(const tesk_bitmap& a, const tesk_bitmap& b)
-{
-  if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight())
-    return false;
-  for (int y = 0; y < a.GetHeight(); y++)
-    for (int x = 0; x < a.GetWidth(); x++)
-      if (a.GetColor(x, y) != b.GetColor(x, y))
-        return false;
-  return true;
 }
 
 TEST(MapDraw, TerrainTable)
@@ -106,7 +96,7 @@ TEST(MapDraw, SeamBetweenTwoRoomsAndTheLinkDrawnOnIt)
       EXPECT_EQ(silver, red.GetColor(X + 1, y));
     }
     tesk_bitmap plain = draw(p.link(12, 11, 'A').text(), s);
-    EXPECT_TRUE(same_pixels(open, plain)) << "link 1 draws nothing itself, size " << s;
+    EXPECT_TRUE(same_colours(open, plain)) << "link 1 draws nothing itself, size " << s;
   }
 }
 
@@ -172,7 +162,7 @@ TEST(MapDraw, StarAndChevronsAreBlack)
     map_payload star_wins;
     star_wins.room(11, 11, '_', 'Y', 'E');  // 25: star with both chevron bits
     tesk_bitmap w = draw(star_wins.text(), s);
-    EXPECT_TRUE(same_pixels(b, w)) << "chevrons only without the star, size " << s;
+    EXPECT_TRUE(same_colours(b, w)) << "chevrons only without the star, size " << s;
   }
 }
 
@@ -212,12 +202,12 @@ TEST(MapDraw, TheSameGridAlwaysGivesTheSamePixels)
   for (int s : sizes) {
     tesk_bitmap a = draw(map_payload_full(), s);
     tesk_bitmap b = draw(map_payload_full(), s);
-    EXPECT_TRUE(same_pixels(a, b)) << s;
+    EXPECT_TRUE(same_colours(a, b)) << s;
   }
   map_payload one, other;
   one.room(11, 11, 'J', '@', 'E');
   other.room(11, 11, 'J', '@', 'F');
-  EXPECT_FALSE(same_pixels(draw(one.text(), 11), draw(other.text(), 11)));
+  EXPECT_FALSE(same_colours(draw(one.text(), 11), draw(other.text(), 11)));
 }
 
 struct view_fixture : testing::Test
@@ -300,7 +290,7 @@ TEST_F(view_fixture, ArrowsOnlyWithThePointerInsideAndTheHoveredOneHighlighted)
   pointer.inside = 1;
   pointer.sector = 9;             // "down", bottom-right
   paint();
-  EXPECT_FALSE(same_pixels(without, view));
+  EXPECT_FALSE(same_colours(without, view));
   const int p = 93 * 92 / 100, q = (93 * 20 / 250) / 4;
   EXPECT_EQ(tesk_color(64, 32, 32), view.GetColor(p, p - q)) << "hovered, no exit";
   EXPECT_EQ(tesk_color(32, 32, 32), view.GetColor(46, 46 - 38 + q)) << "north: no exit, not hovered";

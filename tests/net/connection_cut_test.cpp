@@ -2,6 +2,7 @@
 // after it: the loss is reported once, what arrived is an exact beginning of what
 // was sent, and the next connect starts clean and gets the whole stream.
 #include "client/net/game_connection.h"
+#include "net/recording_owner.h"
 #include "support/cutting_proxy.h"
 #include "support/poll_until.h"
 #include "support/temp_dir.h"
@@ -15,28 +16,6 @@
 
 namespace {
 
-class recording_owner : public tesk_game_connection_owner
-{
-public:
-  void connection_received(const char* bytes, int count) override { received.append(bytes, count); }
-  void connection_reset_decoder() override { decoder_resets++; }
-  void connection_show(const char* text) override { shown += text; }
-  void connection_established() override
-  {
-    established++;
-    received.clear();
-  }
-  void connection_lost(const char* message) override { lost.push_back(message); }
-
-  std::string received;
-  std::string shown;
-  std::vector<std::string> lost;
-  int established = 0;
-  int decoder_resets = 0;
-};
-
-const char* const client_id = "0123456789abcdef0123456789abcdef";
-
 // Colour sequences, accented letters and a tag, each split over several TLS
 // records so that a cut can fall inside any of them.
 const std::string game_text =
@@ -46,7 +25,7 @@ constexpr size_t record_bytes = 3;
 
 std::string handshake_line()
 {
-  return std::string("_Ruvane ") + client_id + " " + tesk_game_connection::client_version + "\n";
+  return std::string("_Ruvane ") + test_client_id + " " + tesk_game_connection::client_version + "\n";
 }
 
 bool starts_with(const std::string& whole, const std::string& part)
@@ -68,9 +47,10 @@ TEST(ConnectionCut, ResetAtEveryStageIsReportedAndTheNextConnectIsClean)
   cutting_proxy proxy(server.port());
 
   recording_owner owner;
+  owner.fresh_text_each_connection = 1;
   tesk_game_connection connection(owner);
   connection.configure("localhost", proxy.port(), (dir.path() + "/server_certificates.txt").c_str());
-  connection.set_client_id(client_id);
+  connection.set_client_id(test_client_id);
   auto pump_until = [&](const std::function<bool()>& done) {
     return poll_until([&] { connection.socket_handler(); }, done, 8000, 2);
   };

@@ -1,4 +1,5 @@
 #include "client/net/game_connection.h"
+#include "net/recording_owner.h"
 #include "support/poll_until.h"
 #include "support/temp_dir.h"
 #include "support/test_certificate.h"
@@ -13,25 +14,6 @@
 
 namespace {
 
-// Stands where the main frame stands: records everything the connection tells it.
-class recording_owner : public tesk_game_connection_owner
-{
-public:
-  void connection_received(const char* bytes, int count) override { received.append(bytes, count); }
-  void connection_reset_decoder() override { decoder_resets++; }
-  void connection_show(const char* text) override { shown += text; }
-  void connection_established() override { established++; }
-  void connection_lost(const char* message) override { lost.push_back(message); }
-
-  std::string received;
-  std::string shown;
-  std::vector<std::string> lost;
-  int established = 0;
-  int decoder_resets = 0;
-};
-
-const char* const client_id = "0123456789abcdef0123456789abcdef";
-
 class GameConnection : public testing::Test
 {
 protected:
@@ -40,7 +22,7 @@ protected:
   void configure(tesk_game_connection& connection, int port)
   {
     connection.configure("localhost", port, (dir.path() + "/server_certificates.txt").c_str());
-    connection.set_client_id(client_id);
+    connection.set_client_id(test_client_id);
   }
 
   // Runs ticks until done() holds or about two seconds passed.
@@ -49,9 +31,29 @@ protected:
     return poll_until([&] { connection.socket_handler(); }, done, 2000, 2);
   }
 
+  // Ends the first session; then the server shows another certificate, and the
+  // next connect is refused before the line queued meanwhile leaves. Call it
+  // through ASSERT_NO_FATAL_FAILURE.
+  void reconnect_to_an_impostor(tls_test_server& server, tesk_game_connection& connection)
+  {
+    connection.socket_disconnect("Disconnecting.");
+    ASSERT_TRUE(server.wait_connections_done(1, 5000));
+    size_t first_session = server.received().size();
+
+    server.use_certificate(&impostor);
+    connection.socket_send_command("my password");
+    connection.socket_connect(0);
+    ASSERT_TRUE(pump_until(connection, [&] { return owner.lost.size() == 2u; }));
+    EXPECT_NE(std::string::npos, owner.lost[1].find("certificate has changed"));
+    EXPECT_EQ(1, owner.established);
+    server.wait_connections_done(2, 2000);
+    EXPECT_EQ(first_session, server.received().size());
+  }
+
   temp_dir dir;
   test_certificate certificate{"localhost", "DNS:localhost,IP:127.0.0.1"};
   recording_owner owner;
+  test_certificate impostor{"localhost", "DNS:localhost,IP:127.0.0.1"};   // same names, another key
 };
 
 }  // namespace
@@ -59,7 +61,7 @@ protected:
 TEST_F(GameConnection, FirstTickConnectsAndSendsTheHandshakeLine)
 {
   tls_test_server server(&certificate);
-  std::string handshake = std::string("_Ruvane ") + client_id + " 1.096.03-mac-rc6\n";
+  std::string handshake = std::string("_Ruvane ") + test_client_id + " 1.096.03-mac-rc6\n";
   server.receive(handshake.size()).send("Welcome\n");
   tesk_game_connection connection(owner);
   configure(connection, server.port());
@@ -128,20 +130,8 @@ TEST_F(GameConnection, ChangedCertificateIsRefusedBeforeAnythingIsSent)
   tesk_game_connection connection(owner);
   configure(connection, server.port());
   ASSERT_TRUE(pump_until(connection, [&] { return owner.established == 1 && connection.pending_bytes() == 0; }));
-  connection.socket_disconnect("Disconnecting.");
-  ASSERT_TRUE(server.wait_connections_done(1, 5000));
-  size_t first_session = server.received().size();
-
-  test_certificate impostor("localhost", "DNS:localhost,IP:127.0.0.1");
-  server.use_certificate(&impostor);
-  connection.socket_send_command("my password");
-  connection.socket_connect(0);
-  ASSERT_TRUE(pump_until(connection, [&] { return owner.lost.size() == 2u; }));
-  EXPECT_NE(std::string::npos, owner.lost[1].find("certificate has changed"));
+  ASSERT_NO_FATAL_FAILURE(reconnect_to_an_impostor(server, connection));
   EXPECT_NE(std::string::npos, owner.lost[1].find("server_certificates.txt"));
-  EXPECT_EQ(1, owner.established);
-  server.wait_connections_done(2, 2000);
-  EXPECT_EQ(first_session, server.received().size());
 }
 
 TEST_F(GameConnection, RefusedConnectionEndsOnceAndIsNotRetried)
@@ -341,7 +331,7 @@ TEST_F(GameConnection, ReconnectSendsTheCurrentIdentifier)
 TEST_F(GameConnection, LinesTypedWhileConnectingFollowTheHandshake)
 {
   tls_test_server server(&certificate);
-  std::string handshake = std::string("_Ruvane ") + client_id + " 1.096.03-mac-rc6\n";
+  std::string handshake = std::string("_Ruvane ") + test_client_id + " 1.096.03-mac-rc6\n";
   server.receive(handshake.size() + std::string("Aldric\nsay hello\n").size());
   tesk_game_connection connection(owner);
   configure(connection, server.port());
@@ -368,19 +358,7 @@ TEST_F(GameConnection, UnverifiedCertificateAfterAVerifiedOneIsRefused)
   configure(connection, server.port());
   ASSERT_TRUE(pump_until(connection, [&] { return owner.established == 1 && connection.pending_bytes() == 0; }));
   EXPECT_EQ(std::string::npos, owner.shown.find("trusted on first use"));
-  connection.socket_disconnect("Disconnecting.");
-  ASSERT_TRUE(server.wait_connections_done(1, 5000));
-  size_t first_session = server.received().size();
-
-  test_certificate impostor("localhost", "DNS:localhost,IP:127.0.0.1");
-  server.use_certificate(&impostor);
-  connection.socket_send_command("my password");
-  connection.socket_connect(0);
-  ASSERT_TRUE(pump_until(connection, [&] { return owner.lost.size() == 2u; }));
-  EXPECT_NE(std::string::npos, owner.lost[1].find("certificate has changed"));
-  EXPECT_EQ(1, owner.established);
-  server.wait_connections_done(2, 2000);
-  EXPECT_EQ(first_session, server.received().size());
+  ASSERT_NO_FATAL_FAILURE(reconnect_to_an_impostor(server, connection));
 }
 
 // A name that cannot be looked up fails with its own message, within the connect
@@ -389,7 +367,7 @@ TEST_F(GameConnection, UnknownNameFailsWithoutHoldingTheWindow)
 {
   tesk_game_connection connection(owner);
   connection.configure("no-such-host.invalid", 3102, (dir.path() + "/server_certificates.txt").c_str());
-  connection.set_client_id(client_id);
+  connection.set_client_id(test_client_id);
   int64_t start = tesk_monotonic_useconds();
   int64_t longest_tick_us = 0;
   while (owner.lost.empty() && tesk_monotonic_useconds() - start < 20000000) {

@@ -8,12 +8,8 @@
 #include "client/frame/tesk_mw.h"
 #include "client/output/main_output_window.h"
 #include "client/output/textctrl.h"
-#include "client/widgets/themes.h"
-#include "support/config_home.h"
-#include "support/practice_server_process.h"
+#include "support/frame_session.h"
 #include "tesk_core/tesk_time.h"
-#include "tesk_socket/ssl_context.h"
-#include "tesk_wx/font.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -66,18 +62,10 @@ protected:
 
   void start(const std::vector<std::string>& server_options)
   {
-    ASSERT_FALSE(home_.config_dir().empty());
-    ASSERT_EQ(1, tesk_ssl_startup());
-    ASSERT_TRUE(server_.start(server_options));
-    setenv("RUVANE_SERVER", ("127.0.0.1:" + std::to_string(server_.port())).c_str(), 1);
-    initialize_themes();
-    RConfig::forget_all();
-    tesk_create_global_fonts("DejaVu Sans Mono");
-    load_system_config();
+    ASSERT_EQ(1, session_.start_server(server_options));
     RConfig::SetSystemAudio(0);
     loop_.reset(new wxEventLoop());
-    frame = new tesk_mw("Gloamreach", wxDefaultPosition, wxSize(984, 728));
-    frame->Show();
+    ASSERT_EQ(1, session_.open_frame());
     frame->main_output->text_control->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
       paints++;
       event.Skip();
@@ -87,13 +75,7 @@ protected:
   void TearDown() override
   {
     soon_.clear();
-    if (frame) {
-      frame->Destroy();
-      wxTheApp->ProcessIdle();
-    }
-    RConfig::forget_all();
-    tesk_destroy_global_fonts();
-    unsetenv("RUVANE_SERVER");
+    session_.close();
   }
 
   // Runs the event loop for ms, probing how long a queued event waits. One event
@@ -180,13 +162,12 @@ protected:
 
   int lines_stored() const { return frame->main_output->text_control->view.lines().last_line() + 1; }
 
-  tesk_mw* frame = nullptr;
+  frame_session session_;
+  tesk_mw*& frame = session_.frame;
   long paints = 0;
   int64_t longest_wait_us = 0;   // the longest a probe event waited in the queue
-  practice_server_process server_;
 
 private:
-  config_home home_;
   std::unique_ptr<wxEventLoopBase> loop_;
   std::vector<std::unique_ptr<soon_timer>> soon_;   // fired ones are replaced by new ones
   int probe_pending_ = 0;

@@ -40,6 +40,18 @@ inline int count_not(const tesk_bitmap& b, int x1, int y1, int x2, int y2, const
   return n;
 }
 
+// Whether two bitmaps have the same size and the same colour at every pixel (alpha aside).
+inline bool same_colours(const tesk_bitmap& a, const tesk_bitmap& b)
+{
+  if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight())
+    return false;
+  for (int y = 0; y < a.GetHeight(); y++)
+    for (int x = 0; x < a.GetWidth(); x++)
+      if (a.GetColor(x, y) != b.GetColor(x, y))
+        return false;
+  return true;
+}
+
 // The global fonts in DejaVu Sans Mono while the object lives.
 struct pinned_fonts
 {

@@ -1,9 +1,8 @@
-#include "support/nginx_server.h"
 #include "support/temp_dir.h"
 #include "tesk_core/files.h"
 #include "tesk_updater/file_updater.h"
 #include "tesk_updater/soundpack_update.h"
-#include "updater/gzip_for_tests.h"
+#include "updater/soundpack_site.h"
 
 #include <csignal>
 #include <cstdio>
@@ -20,14 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// An opaque token standing for the server's hash of a file.
-std::string token_for(const std::string& contents)
-{
-  char text[32];
-  snprintf(text, sizeof text, "%020zx", std::hash<std::string>()(contents));
-  return text;
-}
-
 std::set<std::string> tree(const std::string& root)
 {
   std::set<std::string> names;
@@ -41,25 +32,10 @@ class SoundpackUpdate : public testing::Test
 protected:
   void SetUp() override
   {
-    site.write_file("soundpack/placeholder", "");
-    server = std::make_unique<nginx_server>(site.path());
-    if (!server->running())
-      GTEST_SKIP() << "nginx unavailable: " << server->problem();
-    setenv("RUVANE_WEB", ("127.0.0.1:" + std::to_string(server->port())).c_str(), 1);
+    if (!site.running())
+      GTEST_SKIP() << "nginx unavailable: " << site.problem();
     pack = config.path() + "/soundpack";
     hooks.transfer_time_limit_ms = 10000;
-  }
-  void TearDown() override { unsetenv("RUVANE_WEB"); }
-
-  // Serves files and a manifest that lists them (plus extra raw lines).
-  void publish(const std::map<std::string, std::string>& files, const std::string& extra_lines = "")
-  {
-    std::string manifest = "# sound pack\n";
-    for (const auto& [name, contents] : files) {
-      site.write_file("soundpack/" + name, contents);
-      manifest += token_for(contents) + " " + std::to_string(contents.size()) + " " + name + "\n";
-    }
-    site.write_file("soundpack/file_manifest_audio.txt.gz", gzip_for_tests(manifest + extra_lines));
   }
 
   int run()
@@ -69,10 +45,9 @@ protected:
 
   std::string local(const std::string& name) { return config.read_file("soundpack/" + name); }
 
-  temp_dir site;
+  soundpack_site site{"# sound pack\n"};
   temp_dir config;
   std::string pack;
-  std::unique_ptr<nginx_server> server;
   tesk_soundpack_update_hooks hooks;
   tesk_soundpack_update_report report;
 };
@@ -81,7 +56,7 @@ TEST_F(SoundpackUpdate, FreshThenUnchangedThenChangedThenDeletedLocally)
 {
   std::map<std::string, std::string> files = {
     {"weather/rain.ogg", std::string(70000, 'r')}, {"bell.ogg", "ding"}, {"combat/hit hard.ogg", "thwack"}};
-  publish(files);
+  site.publish(files);
   ASSERT_EQ(TESK_UPDATE_OK, run());
   EXPECT_EQ(3, report.updated);
   EXPECT_EQ(1, report.manifest_load_failed);
@@ -95,7 +70,7 @@ TEST_F(SoundpackUpdate, FreshThenUnchangedThenChangedThenDeletedLocally)
   EXPECT_EQ(0, report.to_update);
 
   files["bell.ogg"] = "dong-dong";
-  publish(files);
+  site.publish(files);
   ASSERT_EQ(TESK_UPDATE_OK, run());
   EXPECT_EQ(1, report.updated);
   EXPECT_EQ("dong-dong", local("bell.ogg"));
@@ -109,7 +84,7 @@ TEST_F(SoundpackUpdate, FreshThenUnchangedThenChangedThenDeletedLocally)
 
 TEST_F(SoundpackUpdate, ExcludedNameIsNeverDownloaded)
 {
-  publish({{"a.ogg", "aaa"}, {"b.ogg", "bbb"}});
+  site.publish({{"a.ogg", "aaa"}, {"b.ogg", "bbb"}});
   config.write_file("soundpack/update_exclude.lst", "# mine\nb.ogg\n");
   ASSERT_EQ(TESK_UPDATE_OK, run());
   EXPECT_EQ(1, report.updated);
@@ -119,11 +94,11 @@ TEST_F(SoundpackUpdate, ExcludedNameIsNeverDownloaded)
 TEST_F(SoundpackUpdate, HostileNamesAreRefusedAndNothingLandsOutside)
 {
   // Every hostile name is also served, so only the refusal keeps it out.
-  site.write_file("escape.ogg", "outside!");
-  site.write_file("soundpack/custom/rain.ogg", "server copy");
-  site.write_file("soundpack/update_manifest.lst", "0123456789 1 poisoned\n");
-  site.write_file("soundpack/tmp/update.tmp", "x");
-  site.write_file("soundpack/download.lck", "x");
+  site.files().write_file("escape.ogg", "outside!");
+  site.files().write_file("soundpack/custom/rain.ogg", "server copy");
+  site.files().write_file("soundpack/update_manifest.lst", "0123456789 1 poisoned\n");
+  site.files().write_file("soundpack/tmp/update.tmp", "x");
+  site.files().write_file("soundpack/download.lck", "x");
   std::string absolute = config.path() + "/absolute.ogg";
   std::vector<std::string> hostile = {"../escape.ogg", "a/../../escape.ogg", absolute, "custom/rain.ogg",
                                       "CUSTOM/rain.ogg", "update_manifest.lst", "update_manifest.lst.new",
@@ -132,7 +107,7 @@ TEST_F(SoundpackUpdate, HostileNamesAreRefusedAndNothingLandsOutside)
   std::string lines;
   for (const std::string& name : hostile)
     lines += token_for(name) + " 1 " + name + "\n";
-  publish({{"good.ogg", "fine"}}, lines);
+  site.publish({{"good.ogg", "fine"}}, lines);
   config.write_file("soundpack/custom/rain.ogg", "player's own");
   std::set<std::string> outside_before = tree(config.path());
 
@@ -148,13 +123,13 @@ TEST_F(SoundpackUpdate, HostileNamesAreRefusedAndNothingLandsOutside)
                             "soundpack/tmp"})
     expected.insert(added);
   EXPECT_EQ(expected, after);
-  EXPECT_FALSE(fs::exists(site.path() + "/../escape.ogg"));
+  EXPECT_FALSE(fs::exists(site.files().path() + "/../escape.ogg"));
 }
 
 TEST_F(SoundpackUpdate, SizeDifferentFromTheManifestIsNotInstalled)
 {
-  publish({{"ok.ogg", "okay"}}, token_for("short") + " 10 short.ogg\n");
-  site.write_file("soundpack/short.ogg", "short");
+  site.publish({{"ok.ogg", "okay"}}, token_for("short") + " 10 short.ogg\n");
+  site.files().write_file("soundpack/short.ogg", "short");
   ASSERT_EQ(TESK_UPDATE_OK, run());
   EXPECT_EQ(1, report.download_failures);
   EXPECT_FALSE(fs::exists(pack + "/short.ogg"));
@@ -163,14 +138,14 @@ TEST_F(SoundpackUpdate, SizeDifferentFromTheManifestIsNotInstalled)
 
 TEST_F(SoundpackUpdate, MalformedRemoteManifestDownloadsNothing)
 {
-  publish({{"a.ogg", "aaa"}}, "this line is broken\n");
+  site.publish({{"a.ogg", "aaa"}}, "this line is broken\n");
   EXPECT_EQ(TESK_UPDATE_NO_REMOTE_MANIFEST, run());
   EXPECT_FALSE(fs::exists(pack + "/a.ogg"));
 }
 
 TEST_F(SoundpackUpdate, MissingFileOnServerCountsAsAFailedDownload)
 {
-  publish({{"a.ogg", "aaa"}}, token_for("gone") + " 4 gone.ogg\n");
+  site.publish({{"a.ogg", "aaa"}}, token_for("gone") + " 4 gone.ogg\n");
   ASSERT_EQ(TESK_UPDATE_OK, run());
   EXPECT_EQ(1, report.updated);
   EXPECT_EQ(1, report.download_failures);
@@ -179,14 +154,14 @@ TEST_F(SoundpackUpdate, MissingFileOnServerCountsAsAFailedDownload)
 
 TEST_F(SoundpackUpdate, ManifestThatCannotBeSavedIsAnErrorNotAnExit)
 {
-  publish({{"a.ogg", "aaa"}});
+  site.publish({{"a.ogg", "aaa"}});
   fs::create_directories(pack + "/update_manifest.lst/blocker");
   EXPECT_EQ(TESK_UPDATE_MANIFEST_NOT_SAVED, run());
 }
 
 TEST_F(SoundpackUpdate, SecondProcessFindsTheLockHeld)
 {
-  publish({{"a.ogg", "aaa"}});
+  site.publish({{"a.ogg", "aaa"}});
   fs::create_directories(pack);
   int ready[2];
   ASSERT_EQ(0, pipe(ready));

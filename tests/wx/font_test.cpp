@@ -2,6 +2,7 @@
 #include "tesk_core/buffer.h"
 #include "tesk_wx/font.h"
 #include "tesk_wx/font_description.h"
+#include "support/panel_pixels.h"
 
 #include <gtest/gtest.h>
 
@@ -30,17 +31,6 @@ long long total_ink(const tesk_bitmap& glyph)
     for (int x = 0; x < glyph.GetWidth(); x++)
       sum += glyph.GetColor(x, y).green;
   return sum;
-}
-
-bool same_colours(const tesk_bitmap& a, const tesk_bitmap& b)
-{
-  if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight())
-    return false;
-  for (int y = 0; y < a.GetHeight(); y++)
-    for (int x = 0; x < a.GetWidth(); x++)
-      if (a.GetColor(x, y) != b.GetColor(x, y))
-        return false;
-  return true;
 }
 
 tesk_bitmap rendered(tesk_font* font, const char* text, int x, int width, int height)
