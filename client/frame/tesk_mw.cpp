@@ -468,6 +468,11 @@ void tesk_mw::socket_handler()
   handling_server_bytes_ = 1;
   connection_.socket_handler();
   handling_server_bytes_ = 0;
+  displays_cleared_in_pass_ = 0;
+  if (displays_update_due_) {
+    displays_update_due_ = 0;
+    update_all_displays_changed_flag();
+  }
   run_deferred_layout();
   follow_socket_descriptor();
   if (tick_needed())
@@ -496,14 +501,24 @@ void tesk_mw::process_socket_data(const char* bytes, int count)
   decoder_.process_socket_data(bytes, count);
 }
 
+// Within a pump pass the displays' changed flags gather over all its chunks and the
+// displays refresh once at its end: one invalidation and scroll-bar update per pass, not
+// one per chunk read.
 void tesk_mw::clear_all_displays_changed_flag()
 {
+  if (handling_server_bytes_ && displays_cleared_in_pass_)
+    return;
+  displays_cleared_in_pass_ = handling_server_bytes_;
   main_output->clear_changed();
   panels_->clear_all_displays_changed_flag();
 }
 
 void tesk_mw::update_all_displays_changed_flag()
 {
+  if (handling_server_bytes_) {
+    displays_update_due_ = 1;
+    return;
+  }
   if (main_output->is_changed())
     main_output->refresh_text();
   panels_->update_all_displays_changed_flag();

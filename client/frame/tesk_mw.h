@@ -262,6 +262,8 @@ private:
   int layout_change_deferred_ = 0;       // ... for a new layout with the backdrop redrawn
   int ticks_run_ = 0;
   int pump_passes_ = 0;
+  int displays_cleared_in_pass_ = 0;     // the changed flags were cleared at this pass's start
+  int displays_update_due_ = 0;          // a chunk of this pass changed what a display shows
   int layouts_done_ = 0;
   int popup_menu_changes_ = -1;          // the popup menu model's change count last shown
   int delayed_url_available_ = 0;        // the next tick starts the browser on delayed_url_buffer_

@@ -181,8 +181,10 @@ int tesk_ansi_display::find_bar_shown() const
   return find_bar_ && find_bar_->IsShown();
 }
 
-void tesk_ansi_display::resize(int)
+void tesk_ansi_display::resize(int size_changed)
 {
+  if (size_changed)
+    frame_drawn_ = frame_look();
   base_layout();
 }
 
@@ -201,6 +203,17 @@ void tesk_ansi_display::repaint_dc(tesk_bitmap& target)
       outer = tesk_color(255, 0, 0);
     }
   }
+  frame_look look;
+  look.bitmap = &target;
+  look.width = target.GetWidth();
+  look.height = h;
+  look.scale = target.GetScale();
+  look.text_width = w;
+  look.inner = inner;
+  look.outer = outer;
+  if (look.same_as(frame_drawn_))
+    return;
+  frame_drawn_ = look;
   target.Clear(tesk_color(0, 0, 0));
   target.DrawLine(1, 1, w - 1, 1, inner);
   target.DrawLine(1, 1, 1, h - 1, inner);
