@@ -129,6 +129,8 @@ int tesk_ansi_display::animation_callback(int elapsed_ms)
 
 void tesk_ansi_display::base_layout()
 {
+  // A new bitmap may lie where the old one was: a layout draws the frame afresh.
+  frame_drawn_ = frame_look();
   // Any re-layout jumps back to the newest text.
   if (!output->is_following())
     output->enable_scrolling();
@@ -181,10 +183,8 @@ int tesk_ansi_display::find_bar_shown() const
   return find_bar_ && find_bar_->IsShown();
 }
 
-void tesk_ansi_display::resize(int size_changed)
+void tesk_ansi_display::resize(int)
 {
-  if (size_changed)
-    frame_drawn_ = frame_look();
   base_layout();
 }
 

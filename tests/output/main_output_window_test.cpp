@@ -128,7 +128,7 @@ TEST_F(window_fixture, every_bitmap_gets_the_frame_once_drawn_or_resized)
   pane->enable_scrolling();
   pane->repaint_dc(second);
   EXPECT_EQ(second.GetColor(0, 0), tesk_color(255, 255, 255));
-  // A new bitmap of a new size may reuse the old one's memory: the size change redraws.
+  // A new bitmap of a new size may reuse the old one's memory: a layout redraws.
   second.Clear(tesk_color(7, 7, 7));
   pane->resize(1);
   pane->repaint_dc(second);
