@@ -85,6 +85,10 @@ tesk_mw::tesk_mw(const wxString& title, const wxPoint& position, const wxSize& s
   command_path_.set_input_window(input_window_);
   main_output = new tesk_main_window(this, wxID_ANY, "");
   main_output->set_initial_font(global_font);
+  main_output->text_control->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+    output_painted_us_ = tesk_monotonic_useconds();
+    event.Skip();
+  });
   main_sink_.set_display(main_output);
   panels_.reset(new tesk_mw_panels(this, *this));
   panels_->button_bars().set_host(&command_path_);
@@ -469,10 +473,14 @@ void tesk_mw::socket_handler()
   connection_.socket_handler();
   handling_server_bytes_ = 0;
   displays_cleared_in_pass_ = 0;
+  const int text_arrived = displays_update_due_;
   if (displays_update_due_) {
     displays_update_due_ = 0;
     update_all_displays_changed_flag();
   }
+  if (text_arrived && connection_.needs_pump() &&
+      tesk_monotonic_useconds() - output_painted_us_ >= output_paint_every_us)
+    main_output->text_control->Update();
   run_deferred_layout();
   follow_socket_descriptor();
   if (tick_needed())
