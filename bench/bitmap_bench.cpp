@@ -32,7 +32,9 @@ tesk_font* font()
 }
 
 // Fills the bitmap with lines of printable text, as a full output pane would be.
-void draw_text_screen(tesk_bitmap& b)
+// A screen of text, drawn on its own background (opaque) or over what is there, as the
+// output window draws it (transparent).
+void draw_text_screen(tesk_bitmap& b, int transparent = 0)
 {
   int cell_w = 0, cell_h = 0;
   font()->GetCharacterSize('M', &cell_w, &cell_h);
@@ -41,7 +43,10 @@ void draw_text_screen(tesk_bitmap& b)
   for (int i = 0; i < columns; i++)
     line += (char)(33 + i % 94);
   for (int y = 0; y < b.GetHeight(); y += cell_h)
-    b.RenderText(font(), line.c_str(), 0, y, tesk_LIGHT_GREY, tesk_BLACK);
+    if (transparent)
+      b.RenderTextTransparent(font(), line.c_str(), 0, y, tesk_LIGHT_GREY);
+    else
+      b.RenderText(font(), line.c_str(), 0, y, tesk_LIGHT_GREY, tesk_BLACK);
 }
 
 void BM_Clear(benchmark::State& state)
@@ -116,6 +121,21 @@ void BM_TextScreen(benchmark::State& state)
   state.SetItemsProcessed(state.iterations() * glyphs);
 }
 BENCHMARK(BM_TextScreen)->Unit(benchmark::kMicrosecond);
+
+void BM_TextScreenTransparent(benchmark::State& state)
+{
+  tesk_bitmap b(full_hd_width, full_hd_height);
+  b.Clear(tesk_BLACK);
+  int cell_w = 0, cell_h = 0;
+  font()->GetCharacterSize('M', &cell_w, &cell_h);
+  long long glyphs = (long long)(full_hd_width / cell_w + 1) * ((full_hd_height + cell_h - 1) / cell_h);
+  for (auto _ : state) {
+    draw_text_screen(b, 1);
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * glyphs);
+}
+BENCHMARK(BM_TextScreenTransparent)->Unit(benchmark::kMicrosecond);
 
 void BM_CopyToToolkit(benchmark::State& state)
 {

@@ -415,16 +415,30 @@ void tesk_bitmap::glyph_transparent(const tesk_bitmap& glyph, long long x, long 
       !clip_run(top, (long long)glyph.height_ * zoom, GetDeviceHeight(), &y0, &y1))
     return;
   const long long f[3] = {foreground.red, foreground.green, foreground.blue};
+  // Full coverage shows the foreground whatever lies below.
+  const uint32_t ink = rgb_of(mix(255, f[0], 0), mix(255, f[1], 0), mix(255, f[2], 0));
+  auto put = [&](uint32_t* d, int l) {
+    if (l == 0)
+      return;
+    uint32_t old = *d;
+    if (l == 255) {
+      *d = (old & alpha_mask) | ink;
+      return;
+    }
+    *d = (old & alpha_mask) |
+         rgb_of(mix(l, f[0], channel(old, 16)), mix(l, f[1], channel(old, 8)), mix(l, f[2], channel(old, 0)));
+  };
   for (int dy = y0; dy < y1; dy++) {
     uint32_t* d = row(dy);
     const uint32_t* s = glyph.row((int)((dy - top) / zoom));
-    for (int dx = x0; dx < x1; dx++) {
-      int l = channel(s[(dx - left) / zoom], 8);
-      if (l == 0)
-        continue;
-      uint32_t old = d[dx];
-      d[dx] = (old & alpha_mask) |
-              rgb_of(mix(l, f[0], channel(old, 16)), mix(l, f[1], channel(old, 8)), mix(l, f[2], channel(old, 0)));
+    if (zoom == 1) {
+      // Text at the bitmap's own scale: no division per pixel.
+      s += x0 - left;
+      for (int dx = x0; dx < x1; dx++, s++)
+        put(d + dx, channel(*s, 8));
+    } else {
+      for (int dx = x0; dx < x1; dx++)
+        put(d + dx, channel(s[(dx - left) / zoom], 8));
     }
   }
 }

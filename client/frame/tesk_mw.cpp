@@ -85,6 +85,10 @@ tesk_mw::tesk_mw(const wxString& title, const wxPoint& position, const wxSize& s
   command_path_.set_input_window(input_window_);
   main_output = new tesk_main_window(this, wxID_ANY, "");
   main_output->set_initial_font(global_font);
+  main_output->text_control->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+    output_painted_us_ = tesk_monotonic_useconds();
+    event.Skip();
+  });
   main_sink_.set_display(main_output);
   panels_.reset(new tesk_mw_panels(this, *this));
   panels_->button_bars().set_host(&command_path_);
@@ -468,6 +472,15 @@ void tesk_mw::socket_handler()
   handling_server_bytes_ = 1;
   connection_.socket_handler();
   handling_server_bytes_ = 0;
+  displays_cleared_in_pass_ = 0;
+  const int text_arrived = displays_update_due_;
+  if (displays_update_due_) {
+    displays_update_due_ = 0;
+    update_all_displays_changed_flag();
+  }
+  if (text_arrived && connection_.needs_pump() &&
+      tesk_monotonic_useconds() - output_painted_us_ >= output_paint_every_us)
+    main_output->text_control->Update();
   run_deferred_layout();
   follow_socket_descriptor();
   if (tick_needed())
@@ -496,14 +509,24 @@ void tesk_mw::process_socket_data(const char* bytes, int count)
   decoder_.process_socket_data(bytes, count);
 }
 
+// Within a pump pass the displays' changed flags gather over all its chunks and the
+// displays refresh once at its end: one invalidation and scroll-bar update per pass, not
+// one per chunk read.
 void tesk_mw::clear_all_displays_changed_flag()
 {
+  if (handling_server_bytes_ && displays_cleared_in_pass_)
+    return;
+  displays_cleared_in_pass_ = handling_server_bytes_;
   main_output->clear_changed();
   panels_->clear_all_displays_changed_flag();
 }
 
 void tesk_mw::update_all_displays_changed_flag()
 {
+  if (handling_server_bytes_) {
+    displays_update_due_ = 1;
+    return;
+  }
   if (main_output->is_changed())
     main_output->refresh_text();
   panels_->update_all_displays_changed_flag();

@@ -41,6 +41,9 @@ public:
   static constexpr int save_timer_id = TESK_TIMER_SAVE;
   static constexpr int ping_timer_id = TESK_TIMER_PING;
   static constexpr int tick_ms = 20;
+  // During a flood the main output is painted at least this often: the timer's passes
+  // outrank the toolkit's redraw and, on a loaded machine, could otherwise crowd it out.
+  static constexpr int64_t output_paint_every_us = 30000;
   static constexpr int ping_interval_ms = 15000;
   static constexpr int save_interval_ms = 300000;
   static constexpr int shutdown_ticks = 10;        // ticks from a shutdown request to exit
@@ -262,6 +265,9 @@ private:
   int layout_change_deferred_ = 0;       // ... for a new layout with the backdrop redrawn
   int ticks_run_ = 0;
   int pump_passes_ = 0;
+  int displays_cleared_in_pass_ = 0;     // the changed flags were cleared at this pass's start
+  int displays_update_due_ = 0;          // a chunk of this pass changed what a display shows
+  int64_t output_painted_us_ = 0;        // monotonic time of the main output's last paint
   int layouts_done_ = 0;
   int popup_menu_changes_ = -1;          // the popup menu model's change count last shown
   int delayed_url_available_ = 0;        // the next tick starts the browser on delayed_url_buffer_

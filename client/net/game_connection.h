@@ -33,7 +33,9 @@ class tesk_game_connection
 {
 public:
   static constexpr int write_buffer_size = 10000;      // outgoing bytes held between ticks
-  static constexpr int read_chunk_size = 10000;        // bytes read per call in the pump
+  // Bytes read per call in the pump: one whole TLS record (16 KiB of plain text), so a
+  // record is decrypted and handed on in one read instead of two.
+  static constexpr int read_chunk_size = 16384;
   // Time one pass of the pump may spend reading and showing server bytes: half of the
   // 20-ms frame, so that during a flood the window still paints and takes keys between
   // passes; the rest waits in the socket for the next pass, nothing is dropped.

@@ -129,6 +129,8 @@ int tesk_ansi_display::animation_callback(int elapsed_ms)
 
 void tesk_ansi_display::base_layout()
 {
+  // A new bitmap may lie where the old one was: a layout draws the frame afresh.
+  frame_drawn_ = frame_look();
   // Any re-layout jumps back to the newest text.
   if (!output->is_following())
     output->enable_scrolling();
@@ -201,6 +203,17 @@ void tesk_ansi_display::repaint_dc(tesk_bitmap& target)
       outer = tesk_color(255, 0, 0);
     }
   }
+  frame_look look;
+  look.bitmap = &target;
+  look.width = target.GetWidth();
+  look.height = h;
+  look.scale = target.GetScale();
+  look.text_width = w;
+  look.inner = inner;
+  look.outer = outer;
+  if (look.same_as(frame_drawn_))
+    return;
+  frame_drawn_ = look;
   target.Clear(tesk_color(0, 0, 0));
   target.DrawLine(1, 1, w - 1, 1, inner);
   target.DrawLine(1, 1, 1, h - 1, inner);

@@ -115,5 +115,21 @@ protected:
   void place_children();
   tesk_find_bar* find_bar_ = nullptr;
 
+private:
+  // The frame as last drawn into the pane's bitmap: a paint while text floods in redraws
+  // it only when its look or the bitmap changed.
+  struct frame_look
+  {
+    const tesk_bitmap* bitmap = nullptr;
+    int width = 0, height = 0, scale = 0, text_width = 0;
+    tesk_color inner, outer;
+    int same_as(const frame_look& o) const
+    {
+      return bitmap == o.bitmap && width == o.width && height == o.height && scale == o.scale &&
+             text_width == o.text_width && inner == o.inner && outer == o.outer;
+    }
+  };
+  frame_look frame_drawn_;
+
   wxDECLARE_EVENT_TABLE();
 };

@@ -51,6 +51,7 @@ void tesk_ansi_output::display_socket_data(const char* data, int length)
   if (!data || length <= 0)
     return;
   changed = 1;
+  auto hold = view_.hold_for_appends();
   parser_.feed(data, length, *this);
 }
 

@@ -2,6 +2,38 @@
 
 #include "tesk_client_core/debug_log.h"
 
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+constexpr uint64_t every_byte(unsigned char b)
+{
+  return 0x0101010101010101ull * b;
+}
+
+// Length of the stretch of printable bytes (32..126) at the start of p, at most limit:
+// eight bytes at a time while none of them stops it.
+int printable_stretch(const unsigned char* p, int limit)
+{
+  int n = 0;
+  for (; n + 8 <= limit; n += 8) {
+    uint64_t x;
+    memcpy(&x, p + n, 8);
+    const uint64_t high = x & every_byte(0x80);
+    const uint64_t below_space = (x - every_byte(0x20)) & ~x & every_byte(0x80);
+    const uint64_t y = x ^ every_byte(0x7f);
+    const uint64_t is_del = (y - every_byte(0x01)) & ~y & every_byte(0x80);
+    if (high | below_space | is_del)
+      break;
+  }
+  while (n < limit && p[n] >= 32 && p[n] < 127)
+    n++;
+  return n;
+}
+
+}  // namespace
+
 void tesk_ansi_parser::reset()
 {
   state_ = text_state;
@@ -29,14 +61,9 @@ void tesk_ansi_parser::feed(const char* data, int length, tesk_ansi_executor& ex
     unsigned char c = (unsigned char)data[i];
     if (state_ == text_state && c >= 32 && c < 127) {
       // The common case: a stretch of printable bytes is collected in one go.
-      int n = 0;
-      while (i + n < length && fill_ + n < run_bytes) {
-        unsigned char b = (unsigned char)data[i + n];
-        if (b < 32 || b >= 127)
-          break;
-        run_[fill_ + n] = (char)b;
-        n++;
-      }
+      const int room = run_bytes - fill_;
+      const int n = printable_stretch((const unsigned char*)data + i, length - i < room ? length - i : room);
+      memcpy(run_ + fill_, data + i, n);
       fill_ += n;
       i += n - 1;
       if (fill_ >= run_bytes)

@@ -15,6 +15,29 @@ const char eascii_lookup_table[128] = {
 
 namespace {
 
+constexpr uint64_t every_byte(unsigned char b)
+{
+  return 0x0101010101010101ull * b;
+}
+
+// 1 when text has no tab and no byte 128..255, so it is kept as it is: eight bytes at a time.
+int needs_no_change(const char* text, int length)
+{
+  uint64_t found = 0;
+  int i = 0;
+  for (; i + 8 <= length; i += 8) {
+    uint64_t x;
+    memcpy(&x, text + i, 8);
+    const uint64_t tabs = x ^ every_byte('\t');
+    found |= x | ((tabs - every_byte(0x01)) & ~tabs);
+  }
+  for (; i < length; i++) {
+    const unsigned char c = (unsigned char)text[i];
+    found |= c == '\t' ? 0x80 : c;
+  }
+  return (found & every_byte(0x80)) == 0;
+}
+
 uint32_t pack(const tesk_color& c)
 {
   return ((uint32_t)(c.red & 255) << 16) | ((uint32_t)(c.green & 255) << 8) | (uint32_t)(c.blue & 255);
@@ -59,15 +82,12 @@ void tesk_text_lines::append_piece(const char* text, int length, uint32_t rgb, i
       return;
     at_start_ = 0;
   }
-  int plain = 1;
-  for (int i = 0; i < length && plain; i++)
-    if (text[i] == '\t' || (unsigned char)text[i] >= 128)
-      plain = 0;
+  const int plain = needs_no_change(text, length);
   if (plain) {
-    int last = length - 1;
-    while (last >= 0 && text[last] != '\n' && text[last] != '\r')
-      last--;
-    set_column(last >= 0 ? length - 1 - last : (long long)column_ + length);
+    const char* newline = (const char*)memrchr(text, '\n', length);
+    const char* cr = (const char*)memrchr(text, '\r', length);
+    const char* last = !cr || (newline && newline > cr) ? newline : cr;
+    set_column(last ? text + length - 1 - last : (long long)column_ + length);
   }
   if (plain && lasting) {
     add_run(text, (uint32_t)length, rgb);
@@ -202,41 +222,67 @@ void tesk_text_lines::layout(uint32_t run, const char* text, uint32_t from, uint
 {
   const int wrapping = word_wrap_ && wrap_width_ > 0;
   const long long limit = wrap_width_;
+  constexpr long long never = 0x7FFFFFFFFFFFFFFFll;
+  // The last line's state lives in locals while the bytes are walked: stores through
+  // this would otherwise be redone for every byte, as the text could alias them.
+  long long width = width_;
+  long long bytes = bytes_;
+  int unbreakable = unbreakable_;
+  int has_space = has_space_;
+  line_start after_space = after_space_;
+  long long space_width = space_width_;
+  long long space_bytes = space_bytes_;
+  // The width at which the line must break: never while it cannot be broken.
+  long long break_at = wrapping && !unbreakable ? limit : never;
   for (uint32_t i = from; i < to; i++) {
     unsigned char c = (unsigned char)text[i];
     if (c == '\n') {
       lines_.back().offset |= hard_bit;
-      new_line(run, i + 1);
+      lines_.push_back(line_start{run, i + 1});
+      width = 0;
+      bytes = 0;
+      unbreakable = 0;
+      has_space = 0;
+      break_at = wrapping ? limit : never;
       continue;
     }
     long long w = widths_[c];
-    width_ += w;
-    bytes_++;
-    if (wrapping && !unbreakable_ && width_ >= limit) {
-      if (has_space_) {
-        lines_.push_back(after_space_);
-        width_ -= space_width_;
-        bytes_ -= space_bytes_;
-        has_space_ = 0;
+    width += w;
+    bytes++;
+    if (width >= break_at) {
+      if (has_space) {
+        lines_.push_back(after_space);
+        width -= space_width;
+        bytes -= space_bytes;
+        has_space = 0;
       }
-      if (width_ >= limit) {
-        if (bytes_ == 1) {
-          unbreakable_ = 1;
+      if (width >= limit) {
+        if (bytes == 1) {
+          unbreakable = 1;
         } else {
-          new_line(run, i);
-          width_ = w;
-          bytes_ = 1;
-          unbreakable_ = w >= limit;
+          lines_.push_back(line_start{run, i});
+          has_space = 0;
+          width = w;
+          bytes = 1;
+          unbreakable = w >= limit;
         }
       }
+      break_at = unbreakable ? never : limit;
     }
     if (c == ' ' || c == '\t') {
-      has_space_ = 1;
-      after_space_ = line_start{run, i + 1};
-      space_width_ = width_;
-      space_bytes_ = bytes_;
+      has_space = 1;
+      after_space = line_start{run, i + 1};
+      space_width = width;
+      space_bytes = bytes;
     }
   }
+  width_ = width;
+  bytes_ = bytes;
+  unbreakable_ = unbreakable;
+  has_space_ = has_space;
+  after_space_ = after_space;
+  space_width_ = space_width;
+  space_bytes_ = space_bytes;
 }
 
 void tesk_text_lines::clear()

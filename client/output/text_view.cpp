@@ -109,7 +109,7 @@ void tesk_text_view::AppendRawText(const char* text)
 
 void tesk_text_view::AppendRawText(const char* text, int length)
 {
-  std::lock_guard<std::mutex> hold(lock_);
+  std::lock_guard<std::recursive_mutex> hold(lock_);
   int old_last = lines_.last_line();
   lines_.append_text(text, length, foreground_);
   after_append(old_last);
@@ -117,7 +117,7 @@ void tesk_text_view::AppendRawText(const char* text, int length)
 
 void tesk_text_view::AppendLastingText(const char* text, int length)
 {
-  std::lock_guard<std::mutex> hold(lock_);
+  std::lock_guard<std::recursive_mutex> hold(lock_);
   int old_last = lines_.last_line();
   lines_.append_lasting_text(text, length, foreground_);
   after_append(old_last);
@@ -132,7 +132,7 @@ void tesk_text_view::after_append(int old_last)
 void tesk_text_view::Clear()
 {
   clear_mouse_selection();
-  std::lock_guard<std::mutex> hold(lock_);
+  std::lock_guard<std::recursive_mutex> hold(lock_);
   lines_.clear();
   scroll_line_ = 0;
   copied_valid_ = 0;
@@ -142,7 +142,7 @@ void tesk_text_view::Clear()
 void tesk_text_view::recalc_line_sizes()
 {
   clear_mouse_selection();
-  std::lock_guard<std::mutex> hold(lock_);
+  std::lock_guard<std::recursive_mutex> hold(lock_);
   lines_.set_wrap_width(width_);
   lines_.relayout();
   forget_current_match();
@@ -257,7 +257,7 @@ void tesk_text_view::normalise_selection()
 
 std::string tesk_text_view::selection_text() const
 {
-  std::lock_guard<std::mutex> hold(lock_);
+  std::lock_guard<std::recursive_mutex> hold(lock_);
   std::string out;
   if (!lines_.line_exists(sel_start_line_) || !lines_.line_exists(sel_end_line_)) {
     tesk_log(TESK_LOG_DEBUG, "Error in copy_selection_to_clipboard(), line %d NULL.\n",
@@ -525,7 +525,7 @@ void tesk_text_view::forget_current_match()
 void tesk_text_view::set_search(const char* pattern, int match_case)
 {
   {
-    std::lock_guard<std::mutex> hold(lock_);
+    std::lock_guard<std::recursive_mutex> hold(lock_);
     search_.set_pattern(pattern, match_case);
     forget_current_match();
   }
@@ -544,7 +544,7 @@ int tesk_text_view::find_match(int forward, int* line)
 {
   int found_any = 0;
   {
-    std::lock_guard<std::mutex> hold(lock_);
+    std::lock_guard<std::recursive_mutex> hold(lock_);
     const int last = lines_.last_line();
     tesk_text_place from = match_;
     if (!match_valid_) {
@@ -583,7 +583,7 @@ void tesk_text_view::paint(tesk_bitmap& bitmap)
   bitmap.Clear(background_);
   if (!line_height_ok("repaint_internal"))
     return;
-  std::lock_guard<std::mutex> hold(lock_);
+  std::lock_guard<std::recursive_mutex> hold(lock_);
   const int h = line_height_;
   const int height = bitmap.GetHeight();
   const int last = lines_.last_line();

@@ -101,6 +101,9 @@ public:
   void AppendRawText(const char* text, int length);
   // Text kept alive by the caller until Clear(); pointed to instead of copied.
   void AppendLastingText(const char* text, int length);
+  // Holds the lock across a burst of appends (a chunk of server text) until the result
+  // goes out of scope.
+  std::unique_lock<std::recursive_mutex> hold_for_appends() { return std::unique_lock<std::recursive_mutex>(lock_); }
   void Clear();
   void recalc_line_sizes();
   void set_word_wrap(int on) { lines_.set_word_wrap(on); }
@@ -180,7 +183,9 @@ private:
                   const tesk_color& colour, int selected);
   int line_height_ok(const char* where) const;
 
-  mutable std::mutex lock_;
+  // Recursive so that a burst of appends can hold it once (hold_for_appends) and each
+  // append inside re-takes it without an atomic operation.
+  mutable std::recursive_mutex lock_;
   tesk_text_lines lines_;
   tesk_text_view_owner* owner_ = nullptr;
   tesk_text_view_host no_host_;

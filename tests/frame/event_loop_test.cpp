@@ -122,6 +122,12 @@ TEST_F(EventLoop, FloodArrivesWholeAndIsPaintedWhileItArrives)
   const std::string shown = output();
   const std::string before_last = "flood line " + std::to_string(lines - 2) + " of the practice storm\n" + last_line;
   EXPECT_NE(shown.find(before_last), std::string::npos) << "the last lines are not in order";
+  // The displays are refreshed once at the end of each pass, not after every read: the
+  // scroll bar has caught up with the last pass's text.
+  int position = 0, range = 0, thumb = 0;
+  frame->main_output->text_control->view.get_scrollbar_data(&position, &range, &thumb);
+  EXPECT_EQ(frame->main_output->scroll_bar->GetRange(), range);
+  EXPECT_EQ(frame->main_output->scroll_bar->GetThumbPosition(), position);
 }
 
 TEST_F(EventLoop, TypedCommandWakesTheTickThatSendsIt)

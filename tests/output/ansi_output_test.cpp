@@ -85,6 +85,15 @@ const ansi_row ansi_table[] = {
     {"\x1b[35mone\ntwo", "one@aa00cc|two@aa00cc"},
     {"\x1b[37m\x1b[1mW", "W@ffffff"},
     {"tab\there", "tab     here@a0a0a0"},
+    // Printable text is scanned eight bytes at a time: a byte that ends a stretch in the
+    // middle of a word, at its start or at its end.
+    {"0123456789abcdef\x01ghij", "0123456789abcdefghij@a0a0a0"},
+    {"01234567\x7f" "89abcdefgh", "0123456789abcdefgh@a0a0a0"},
+    {"0123456789a\xe9" "bcdefghijklmno", "0123456789a.bcdefghijklmno@a0a0a0"},
+    {"0123456789abcde\x1c" "fghijklmnopqrstu", "0123456789abcde\x1c" "fghijklmnopqrstu@a0a0a0"},
+    {"0123456789abcdefghijklmno\x1b[31mred", "0123456789abcdefghijklmno@a0a0a0red@aa0000"},
+    {"0123456789abcdefghi\nnext line 0123456", "0123456789abcdefghi@a0a0a0|next line 0123456@a0a0a0"},
+    {"0123456789abcdef ~}|{ \x80" "z", "0123456789abcdef ~}|{ .z@a0a0a0"},
 };
 
 TEST(ansi_output, sequences_by_table_split_anywhere)

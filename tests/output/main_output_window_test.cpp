@@ -111,6 +111,32 @@ TEST_F(window_fixture, frame_turns_red_while_frozen)
   EXPECT_EQ(bitmap.GetColor(0, 0), tesk_color(255, 255, 255));
 }
 
+// The frame is drawn again only when its look changes, but always into a bitmap that
+// has not received it yet, and after a change of size.
+TEST_F(window_fixture, every_bitmap_gets_the_frame_once_drawn_or_resized)
+{
+  pane->disable_scrolling();
+  tesk_bitmap first(600, 400);
+  pane->repaint_dc(first);
+  EXPECT_EQ(first.GetColor(0, 0), tesk_color(255, 0, 0));
+  tesk_bitmap second(600, 400);
+  pane->repaint_dc(second);
+  EXPECT_EQ(second.GetColor(0, 0), tesk_color(255, 0, 0));
+  EXPECT_EQ(second.GetColor(1, 1), tesk_color(192, 0, 0));
+  EXPECT_EQ(second.GetColor(300, 200), tesk_color(0, 0, 0));
+
+  pane->enable_scrolling();
+  pane->repaint_dc(second);
+  EXPECT_EQ(second.GetColor(0, 0), tesk_color(255, 255, 255));
+  // A new bitmap of a new size may reuse the old one's memory: a layout redraws.
+  second.Clear(tesk_color(7, 7, 7));
+  pane->resize(1);
+  pane->repaint_dc(second);
+  EXPECT_EQ(second.GetColor(0, 0), tesk_color(255, 255, 255));
+  EXPECT_EQ(second.GetColor(1, 1), tesk_color(128, 128, 128));
+  EXPECT_EQ(second.GetColor(300, 200), tesk_color(0, 0, 0));
+}
+
 TEST_F(window_fixture, newbie_flash_alternates_the_frame)
 {
   pane->start_newbie_demo_mode_flashing();

@@ -114,6 +114,10 @@ const expand_row expand_table[] = {
     {"caf\xe9", "cafe"},
     {"a\xa0z", "a z"},
     {"\x80\x99\xff", "E y"},
+    // Long texts are checked eight bytes at a time: a tab or high byte inside a word.
+    {"abc\tdefghijklmnop", "abc     defghijklmnop"},
+    {"0123456789abcde\xe9z", "0123456789abcdeez"},
+    {"01234567\x90" "abcdefghijklmnop", "01234567 abcdefghijklmnop"},
 };
 
 TEST(text_lines, tabs_and_high_bytes_by_table)
@@ -132,6 +136,34 @@ TEST(text_lines, tab_column_carries_across_appends)
   lines.append_text("abc", 3, tesk_color(9, 9, 9));
   lines.append_text("\tx", 2, tesk_color(1, 1, 1));
   EXPECT_EQ(lines.all_text(), "abc     x");
+}
+
+struct column_row
+{
+  const char* first;     // appended plain, without tabs
+  const char* shown;     // after a second append of a tab and "x"
+};
+
+// The column a plain append leaves counts from its last newline or carriage return,
+// whichever comes later.
+const column_row column_table[] = {
+    {"xx\nabc", "xx\nabc     x"},
+    {"xx\rab", "xx\rab      x"},
+    {"a\rb\nabcd", "a\rb\nabcd    x"},
+    {"a\nb\rabcde", "a\nb\rabcde   x"},
+    {"abcdefghij\n", "abcdefghij\n        x"},
+    {"0123456789abcdefghij", "0123456789abcdefghij    x"},
+};
+
+TEST(text_lines, column_after_a_plain_append_by_table)
+{
+  for (const column_row& row : column_table) {
+    SCOPED_TRACE(row.first);
+    tesk_text_lines lines;
+    lines.append_text(row.first, (int)strlen(row.first), tesk_color(9, 9, 9));
+    lines.append_text("\tx", 2, tesk_color(1, 1, 1));
+    EXPECT_EQ(lines.all_text(), row.shown);
+  }
 }
 
 TEST(text_lines, only_the_first_append_drops_leading_newlines)
