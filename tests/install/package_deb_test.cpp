@@ -49,7 +49,9 @@ class built_package
 public:
   built_package()
   {
-    child_process cpack({cpack_command(), "--config", RUVANE_BINARY_DIR "/CPackConfig.cmake", "-B", out_.path()});
+    // Under the umask scripts/package packs with, so the modes are Debian's whatever the tester's.
+    child_process cpack({"sh", "-c", "umask 022 && exec \"$0\" \"$@\"", cpack_command(), "--config",
+                         RUVANE_BINARY_DIR "/CPackConfig.cmake", "-B", out_.path()});
     log_ = cpack.read_until("", cpack_limit_ms);
     if (cpack.wait_for_exit(cpack_limit_ms) != 0)
       return;
