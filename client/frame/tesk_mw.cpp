@@ -14,6 +14,7 @@
 #include "client/panels/buttons/image_button.h"
 #include "client/protocol/login_state.h"
 #include "client/protocol/sgr_codes.h"
+#include "client/widgets/app_icon.h"
 #include "client/widgets/embedded_window.h"
 #include "client/widgets/frame_hooks.h"
 #include "tesk_client_core/config_directory.h"
@@ -80,6 +81,7 @@ tesk_mw::tesk_mw(const wxString& title, const wxPoint& position, const wxSize& s
   main_window = this;
   SetName("tesk frame " + title);
   SetBackgroundColour(*wxBLACK);
+  SetIcons(tesk_app_icon_bundle());
 
   input_window_ = new tesk_input_window(this, wxID_ANY, "main input window", command_path_);
   command_path_.set_input_window(input_window_);

@@ -109,7 +109,7 @@ TEST(DesktopLaunch, InstalledEntryStartsTheClientWhichConnectsPaintsAndQuits)
   ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
 
   // As a desktop would: the program is looked up in PATH, where the install put it.
-  std::vector<std::string> command = {"env", "PATH=" + tree.path("bin") + ":" + getenv("PATH"),
+  std::vector<std::string> command = {"env", "PATH=" + tree.path("games") + ":" + getenv("PATH"),
                                       "DISPLAY=" + display.name(),
                                       "RUVANE_SERVER=127.0.0.1:" + std::to_string(server.port()),
                                       "RUVANE_WEB=127.0.0.1:9"};
@@ -132,8 +132,14 @@ TEST(DesktopLaunch, InstalledEntryStartsTheClientWhichConnectsPaintsAndQuits)
                          paint_wait_ms, 50))
       << "the server's banner is not on the screen (" << yellow << " yellow pixels)";
 
-  // Typed into the window as a player would; no window manager, so the pointer's window has the keys.
+  // The window names the entry's class, so task switchers match it to the entry's name and icon.
   const std::string on_display = "DISPLAY=" + display.name();
+  const std::string wm_class = desktop_entry_value(entry, "StartupWMClass");
+  EXPECT_FALSE(wm_class.empty()) << entry;
+  EXPECT_NE("", child_process::run({"env", on_display, "xdotool", "search", "--classname", "^" + wm_class + "$"}))
+      << "no window of class " << wm_class;
+
+  // Typed into the window as a player would; no window manager, so the pointer's window has the keys.
   child_process::run({"env", on_display, "xdotool", "mousemove", "400", "300"});
   child_process::run({"env", on_display, "xdotool", "type", "--delay", "30", "//quit"});
   child_process::run({"env", on_display, "xdotool", "key", "Return"});

@@ -49,10 +49,13 @@ TEST_F(InstalledTree, EveryFileIsInItsStandardPlace)
     "share/man/man6/ruvane.6.gz",
     "share/man/man6/ruvane-practice-server.6.gz",
     "share/doc/ruvane/README.md",
+    "share/doc/ruvane/copyright",
+    "share/doc/ruvane/changelog.Debian.gz",
+    "share/lintian/overrides/ruvane",
   };
   for (const char* file : files)
     EXPECT_TRUE(is_file(tree_.path(file))) << file;
-  for (const char* program : {"bin/ruvane", "bin/ruvane-practice-server"})
+  for (const char* program : {"games/ruvane", "games/ruvane-practice-server"})
     EXPECT_EQ(0, access(tree_.path(program).c_str(), X_OK)) << program << " is not an installed program";
 }
 

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -50,8 +53,34 @@ std::vector<std::string> command_for(const validator_case& c, const std::string&
   if (program == "desktop-file-validate")
     return {program, path};
   if (program == "appstreamcli")
-    return {program, "validate", "--no-net", "--no-color", path};
+    return {program, "validate", "--no-net", "--no-color", "--pedantic", path};
   return {"env", "LC_ALL=C.UTF-8", "groff", "-man", "-ww", "-z", path};
+}
+
+// Remarks of the AppStream validator below warnings that we accept, each for its reason.
+const char* const appstream_accepted[] = {
+  // The id is also the desktop file's and the icon's name; renaming it would orphan
+  // every installed copy's menu entry.
+  "cid-contains-uppercase-letter",
+  // The project's web server speaks plain HTTP.
+  "url-not-secure",
+};
+
+// The tags of the remarks ("I: id:line: tag detail") the AppStream validator printed.
+std::vector<std::string> appstream_tags(const std::string& output)
+{
+  std::vector<std::string> tags;
+  std::istringstream lines(output);
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (line.size() < 3 || line[1] != ':' || line[2] != ' ' || std::string("EWIP").find(line[0]) == std::string::npos)
+      continue;
+    std::istringstream words(line.substr(3));
+    std::string where, tag;
+    words >> where >> tag;
+    tags.push_back(tag);
+  }
+  return tags;
 }
 
 // Test names and failure messages show the file, not the record's bytes.
@@ -79,6 +108,11 @@ TEST_P(Validator, PassesTheFileAndRefusesAFaultyCopy)
   // The others print nothing for a good file, so any warning counts as a failure.
   if (std::string(c.program) != "appstreamcli") {
     EXPECT_EQ("", good.output);
+  } else {
+    for (const std::string& tag : appstream_tags(good.output))
+      EXPECT_NE(std::end(appstream_accepted),
+                std::find(std::begin(appstream_accepted), std::end(appstream_accepted), tag))
+          << "a new remark: " << tag << "\n" << good.output;
   }
 
   std::string faulty = text;

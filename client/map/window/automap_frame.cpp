@@ -1,6 +1,7 @@
 #include "client/map/window/automap_frame.h"
 
 #include "client/map/window/automap_host.h"
+#include "client/widgets/app_icon.h"
 
 wxBEGIN_EVENT_TABLE(tesk_automap_frame, wxFrame)
   EVT_CLOSE(tesk_automap_frame::close_handler)
@@ -13,6 +14,7 @@ tesk_automap_frame::tesk_automap_frame(wxWindow* parent, const wxString& title, 
     host_(host)
 {
   SetBackgroundColour(*wxBLACK);
+  SetIcons(tesk_app_icon_bundle());
 }
 
 void tesk_automap_frame::close_handler(wxCloseEvent& event)

@@ -1,5 +1,6 @@
 #include "client/panels/popups/popup_window.h"
 
+#include "client/widgets/app_icon.h"
 #include "client/widgets/themes.h"
 #include "tesk_client_core/debug_log.h"
 #include "tesk_wx/font.h"
@@ -58,6 +59,7 @@ tesk_popup_window::tesk_popup_window(wxWindow* parent, const char* title, tesk_p
     controller_(controller)
 {
   SetBackgroundColour(*wxBLACK);
+  SetIcons(tesk_app_icon_bundle());
   display->border = 0;
   display->output->set_never_freeze(1);
   display->text_control->view.set_top_anchored(1);
