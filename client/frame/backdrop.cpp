@@ -6,11 +6,11 @@
 #include "tesk_client_core/debug_log.h"
 #include "tesk_socket/host_port.h"
 
+#include <wx/brush.h>
 #include <wx/dc.h>
 #include <wx/event.h>
 #include <wx/font.h>
 #include <wx/image.h>
-#include <wx/brush.h>
 #include <wx/pen.h>
 
 #include <algorithm>
