@@ -133,6 +133,92 @@ long long span_end(double x)
   return (long long)x;
 }
 
+// The even-odd fill of DrawPolygon over rows 0 .. rows - 1: each edge counts from the row
+// below its top, pairs of edges give the spans. px and py give the corners.
+template <typename X, typename Y, typename Span>
+void fill_polygon(int count, X px, Y py, long long rows, Span span)
+{
+  polygon_edge edges[tesk_bitmap::max_polygon_points];
+  int edge_count = 0;
+  long long scan_top = py(count - 1), scan_bottom = py(count - 1);
+  for (int i = 0; i < count; i++) {
+    int prev = i == 0 ? count - 1 : i - 1;
+    long long xa = px(i), ya = py(i), xb = px(prev), yb = py(prev);
+    if (ya == yb)
+      continue;
+    if (ya > yb) {
+      std::swap(xa, xb);
+      std::swap(ya, yb);
+    }
+    polygon_edge& e = edges[edge_count++];
+    e.ymin = ya;
+    e.ymax = yb;
+    e.x = (double)xa;
+    e.slope = (double)(xb - xa) / (double)(yb - ya);
+    e.seen = 0;
+    scan_top = std::min(scan_top, ya);
+    scan_bottom = std::max(scan_bottom, yb);
+  }
+  sort_edges(edges, edge_count);
+
+  long long y = scan_top;
+  if (y < -polygon_skip_rows) {
+    // Rows above the bitmap draw nothing: bring every edge to row 0 at once.
+    int kept = 0;
+    for (int i = 0; i < edge_count; i++) {
+      polygon_edge e = edges[i];
+      if (e.ymax <= -1)
+        continue;
+      if (e.ymin <= -1) {
+        e.x += e.slope * (double)(0 - e.ymin);
+        e.ymin = 0;
+        e.seen = 1;
+      }
+      edges[kept++] = e;
+    }
+    edge_count = kept;
+    sort_edges(edges, edge_count);
+    y = 0;
+  }
+  long long last_row = std::min(scan_bottom, rows - 1);
+  for (; y <= last_row; y++) {
+    long long pending = 0;
+    int have_pending = 0;
+    for (int i = 0; i < edge_count; i++) {
+      polygon_edge& e = edges[i];
+      if (e.ymin > y)
+        continue;
+      if (!e.seen) {
+        e.seen = 1;
+        continue;
+      }
+      long long x = span_end(e.x);
+      if (!have_pending) {
+        pending = x;
+        have_pending = 1;
+      } else {
+        span(std::min(pending, x), std::max(pending, x), y);
+        have_pending = 0;
+      }
+    }
+    if (have_pending)
+      tesk_log(TESK_LOG_DEBUG, "Error in DrawPolygon(), unclosed poly for draw line?\n");
+    int kept = 0;
+    for (int i = 0; i < edge_count; i++) {
+      polygon_edge e = edges[i];
+      if (e.ymax <= y)
+        continue;
+      if (e.ymin <= y) {
+        e.ymin = y + 1;
+        e.x += e.slope;
+      }
+      edges[kept++] = e;
+    }
+    edge_count = kept;
+    sort_edges(edges, edge_count);
+  }
+}
+
 }  // namespace
 
 tesk_bitmap::tesk_bitmap()
@@ -217,6 +303,7 @@ void tesk_bitmap::release()
 
 void tesk_bitmap::copy_from(const tesk_bitmap& other)
 {
+  fine_shapes_ = other.fine_shapes_;
   if (!other.pixels_)
     return;
   size_t bytes = (size_t)other.GetDeviceWidth() * other.GetDeviceHeight() * sizeof(uint32_t);
@@ -519,6 +606,10 @@ void tesk_bitmap::DrawFilledCircle(int cx, int cy, int radius, const tesk_color&
   if ((long long)cy - r >= height_ || (long long)cy + r < 0)
     return;
   uint32_t rgb = rgb_of(colour);
+  if (fine()) {
+    fine_circle(cx, cy, r, rgb);
+    return;
+  }
   long long top = std::max((long long)cy - r, 0LL);
   long long bottom = std::min((long long)cy + r, (long long)height_ - 1);
   for (long long y = top; y <= bottom; y++) {
@@ -618,7 +709,100 @@ void tesk_bitmap::gradient_rectangle(int x1, int y1, int x2, int y2, const tesk_
 
 void tesk_bitmap::DrawLine(int x1, int y1, int x2, int y2, const tesk_color& colour)
 {
-  line_rgb(x1, y1, x2, y2, rgb_of(colour));
+  if (fine() && pixels_)
+    fine_line(x1, y1, x2, y2, colour, colour);
+  else
+    line_rgb(x1, y1, x2, y2, rgb_of(colour));
+}
+
+// Along the major axis (chosen as DrawLine does) every device position of the two end
+// blocks and those between; across it a run of scale pixels whose start is the line
+// through the blocks' centres, rounded, so a slope steps one device pixel at a time.
+// Runs are kept within the bounding box of the end blocks.
+void tesk_bitmap::fine_line(long long x1, long long y1, long long x2, long long y2, const tesk_color& first,
+                            const tesk_color& second)
+{
+  const long long s = scale_;
+  const long long dx = std::llabs(x2 - x1), dy = std::llabs(y2 - y1);
+  const int x_major = dy < dx;
+  const long long a1 = x_major ? x1 : y1, b1 = x_major ? y1 : x1;
+  const long long a2 = x_major ? x2 : y2, b2 = x_major ? y2 : x2;
+  const long long major = x_major ? dx : dy;
+  const long long dir = a2 >= a1 ? 1 : -1;
+  const long long count = (major + 1) * s;
+  const long long start = dir > 0 ? a1 * s : a1 * s + s - 1;
+  const long long limit = x_major ? GetDeviceWidth() : GetDeviceHeight();
+  const long long across = x_major ? GetDeviceHeight() : GetDeviceWidth();
+  long long first_n, last_n;
+  if (dir > 0) {
+    first_n = std::max(0LL, -start);
+    last_n = std::min(count - 1, limit - 1 - start);
+  } else {
+    first_n = std::max(0LL, start - (limit - 1));
+    last_n = std::min(count - 1, start);
+  }
+  if (first_n > last_n)
+    return;
+  const long long low = std::max(std::min(b1, b2) * s, 0LL);
+  const long long high = std::min(std::max(b1, b2) * s + s - 1, across - 1);
+  if (low > high)
+    return;
+  ramp colours(first, second, count);
+  colours.advance(first_n);
+  for (long long n = first_n; n <= last_n; n++) {
+    const long long a = start + dir * n;
+    long long b = b1 * s;
+    if (major > 0) {
+      // Device run start = floor(s * v + 1/2), v the line's layout coordinate across at
+      // the centre of device position a, whose layout coordinate along is (2a + 1 - s) / 2s.
+      __int128 num = (__int128)2 * s * b1 * major + (__int128)(2 * a + 1 - s - 2 * s * a1) * (b2 - b1) * dir + major;
+      b = (long long)floor_div(num, 2 * major);
+    }
+    const long long from = std::max(b, low), to = std::min(b + s - 1, high);
+    const uint32_t rgb = colours.rgb();
+    for (long long c = from; c <= to; c++) {
+      uint32_t* d = x_major ? row((int)c) + a : row((int)a) + c;
+      *d = (*d & alpha_mask) | rgb;
+    }
+    colours.advance(1);
+  }
+}
+
+void tesk_bitmap::device_span(long long x1, long long x2, long long y, uint32_t rgb)
+{
+  if (y < 0 || y >= GetDeviceHeight() || x2 < 0 || x1 >= GetDeviceWidth())
+    return;
+  uint32_t* d = row((int)y);
+  const long long last = std::min(x2, (long long)GetDeviceWidth() - 1);
+  for (long long x = std::max(x1, 0LL); x <= last; x++)
+    d[x] = (d[x] & alpha_mask) | rgb;
+}
+
+// The device pixels whose centres lie within radius + 1/2 layout pixels of the centre of
+// the block (cx, cy), the disc that the layout rule r * r + r draws in whole pixels. In
+// half device pixels: (2i + 1 - s(2cx + 1))^2 + (2j + 1 - s(2cy + 1))^2 <= (s(2r + 1))^2.
+void tesk_bitmap::fine_circle(long long cx, long long cy, long long radius, uint32_t rgb)
+{
+  const long long s = scale_;
+  const long long mid_x = s * (2 * cx + 1), mid_y = s * (2 * cy + 1);
+  const __int128 reach = (__int128)(s * (2 * radius + 1)) * (s * (2 * radius + 1));
+  const long long top = std::max((cy - radius) * s, 0LL);
+  const long long bottom = std::min((cy + radius) * s + s - 1, (long long)GetDeviceHeight() - 1);
+  for (long long j = top; j <= bottom; j++) {
+    const long long off = 2 * j + 1 - mid_y;
+    const __int128 rest = reach - (__int128)off * off;
+    if (rest < 0)
+      continue;
+    long long d = (long long)std::sqrt((double)rest);
+    while ((__int128)d * d > rest)
+      d--;
+    while ((__int128)(d + 1) * (d + 1) <= rest)
+      d++;
+    // |2i + 1 - mid_x| <= d
+    const long long left = (long long)-floor_div(-(mid_x - 1 - d), 2);
+    const long long right = (long long)floor_div(mid_x - 1 + d, 2);
+    device_span(left, right, j, rgb);
+  }
 }
 
 // The walk of DrawLine, started at the first step that lands inside the bitmap along the
@@ -672,6 +856,10 @@ void tesk_bitmap::DrawGradientLine(int x1, int y1, int x2, int y2, const tesk_co
 {
   if (!pixels_)
     return;
+  if (fine()) {
+    fine_line(x1, y1, x2, y2, first, second);
+    return;
+  }
   long long dx = std::llabs((long long)x2 - x1), dy = std::llabs((long long)y2 - y1);
   int x_major = dy < dx;
   long long major = x_major ? dx : dy, minor = x_major ? dy : dx;
@@ -736,88 +924,20 @@ void tesk_bitmap::DrawPolygon(int count, wxPoint* points, int x_offset, int y_of
     return;
   auto px = [&](int i) { return (long long)points[i].x + x_offset; };
   auto py = [&](int i) { return (long long)points[i].y + y_offset; };
-
-  polygon_edge edges[max_polygon_points];
-  int edge_count = 0;
-  long long scan_top = py(count - 1), scan_bottom = py(count - 1);
-  for (int i = 0; i < count; i++) {
-    int prev = i == 0 ? count - 1 : i - 1;
-    long long xa = px(i), ya = py(i), xb = px(prev), yb = py(prev);
-    if (ya == yb)
-      continue;
-    if (ya > yb) {
-      std::swap(xa, xb);
-      std::swap(ya, yb);
-    }
-    polygon_edge& e = edges[edge_count++];
-    e.ymin = ya;
-    e.ymax = yb;
-    e.x = (double)xa;
-    e.slope = (double)(xb - xa) / (double)(yb - ya);
-    e.seen = 0;
-    scan_top = std::min(scan_top, ya);
-    scan_bottom = std::max(scan_bottom, yb);
-  }
-  sort_edges(edges, edge_count);
-
   uint32_t fill_rgb = rgb_of(fill);
-  long long y = scan_top;
-  if (y < -polygon_skip_rows) {
-    // Rows above the bitmap draw nothing: bring every edge to row 0 at once.
-    int kept = 0;
-    for (int i = 0; i < edge_count; i++) {
-      polygon_edge e = edges[i];
-      if (e.ymax <= -1)
-        continue;
-      if (e.ymin <= -1) {
-        e.x += e.slope * (double)(0 - e.ymin);
-        e.ymin = 0;
-        e.seen = 1;
-      }
-      edges[kept++] = e;
+  if (fine()) {
+    // The corners at their blocks' device pixels; the outline then covers the edges.
+    const long long s = scale_, inset = (scale_ - 1) / 2;
+    fill_polygon(
+        count, [&](int i) { return px(i) * s + inset; }, [&](int i) { return py(i) * s + inset; },
+        GetDeviceHeight(), [&](long long a, long long b, long long y) { device_span(a, b, y, fill_rgb); });
+    for (int i = 0; i < count; i++) {
+      int prev = i == 0 ? count - 1 : i - 1;
+      fine_line(px(i), py(i), px(prev), py(prev), outline, outline);
     }
-    edge_count = kept;
-    sort_edges(edges, edge_count);
-    y = 0;
+    return;
   }
-  long long last_row = std::min(scan_bottom, (long long)height_ - 1);
-  for (; y <= last_row; y++) {
-    long long pending = 0;
-    int have_pending = 0;
-    for (int i = 0; i < edge_count; i++) {
-      polygon_edge& e = edges[i];
-      if (e.ymin > y)
-        continue;
-      if (!e.seen) {
-        e.seen = 1;
-        continue;
-      }
-      long long x = span_end(e.x);
-      if (!have_pending) {
-        pending = x;
-        have_pending = 1;
-      } else {
-        span_rgb(std::min(pending, x), std::max(pending, x), y, fill_rgb);
-        have_pending = 0;
-      }
-    }
-    if (have_pending)
-      tesk_log(TESK_LOG_DEBUG, "Error in DrawPolygon(), unclosed poly for draw line?\n");
-    int kept = 0;
-    for (int i = 0; i < edge_count; i++) {
-      polygon_edge e = edges[i];
-      if (e.ymax <= y)
-        continue;
-      if (e.ymin <= y) {
-        e.ymin = y + 1;
-        e.x += e.slope;
-      }
-      edges[kept++] = e;
-    }
-    edge_count = kept;
-    sort_edges(edges, edge_count);
-  }
-
+  fill_polygon(count, px, py, height_, [&](long long a, long long b, long long y) { span_rgb(a, b, y, fill_rgb); });
   uint32_t outline_rgb = rgb_of(outline);
   for (int i = 0; i < count; i++) {
     int prev = i == 0 ? count - 1 : i - 1;

@@ -7,6 +7,8 @@
 // A bitmap may hold scale device pixels per layout pixel (a high-density screen): every
 // primitive still takes layout coordinates and sizes, and fills scale x scale device pixels
 // for each layout pixel, except text, whose glyphs are rendered at the device size.
+// With fine shapes on, lines, polygons and circles are drawn at their true shape in
+// device pixels instead (see SetFineShapes).
 
 #include "tesk_video/color.h"
 
@@ -43,6 +45,13 @@ public:
   int GetDeviceWidth() const { return width_ * scale_; }
   int GetDeviceHeight() const { return height_ * scale_; }
   int IsOk() const { return pixels_ != nullptr; }       // 0 for an empty (refused) bitmap
+
+  // On a scaled bitmap, 1 makes lines and gradient lines one layout pixel thick but
+  // stepping one device pixel at a time (no doubled stairs on a slope), and polygons and
+  // circles follow their true outline in device pixels; both stay within the blocks of
+  // their end points. 0 (the default) fills whole blocks. Scale 1 draws the same either way.
+  void SetFineShapes(int on) { fine_shapes_ = on ? 1 : 0; }
+  int GetFineShapes() const { return fine_shapes_; }
 
   tesk_color GetColor(int x, int y) const;               // black outside the bitmap
   int GetAlpha(int x, int y) const;                      // 0 outside the bitmap
@@ -109,6 +118,14 @@ private:
   void put_rgb(long long x, long long y, uint32_t rgb);
   void line_rgb(long long x1, long long y1, long long x2, long long y2, uint32_t rgb);
   void span_rgb(long long x1, long long x2, long long y, uint32_t rgb);
+  int fine() const { return fine_shapes_ && scale_ > 1; }
+  // Device columns x1..x2 of device row y, clipped; colour only.
+  void device_span(long long x1, long long x2, long long y, uint32_t rgb);
+  // The fine form of DrawGradientLine, the colour stepping once per device pixel along the
+  // line from (x1, y1); DrawLine's is the same with first == second.
+  void fine_line(long long x1, long long y1, long long x2, long long y2, const tesk_color& first,
+                 const tesk_color& second);
+  void fine_circle(long long cx, long long cy, long long radius, uint32_t rgb);
   // Glyphs at layout (x, y), each glyph pixel covering zoom x zoom device pixels.
   void glyph_opaque(const tesk_bitmap& glyph, long long x, long long y, int zoom, const uint32_t* blend);
   void glyph_transparent(const tesk_bitmap& glyph, long long x, long long y, int zoom,
@@ -121,6 +138,7 @@ private:
   int width_ = 0;                      // layout pixels
   int height_ = 0;
   int scale_ = 1;
+  int fine_shapes_ = 0;
 };
 
 // A one-pixel frame in colour with its four corner pixels black.

@@ -6,6 +6,7 @@
 #include "tesk_client_core/debug_log.h"
 #include "tesk_socket/host_port.h"
 
+#include <wx/brush.h>
 #include <wx/dc.h>
 #include <wx/event.h>
 #include <wx/font.h>
@@ -13,6 +14,7 @@
 #include <wx/pen.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -20,19 +22,48 @@ namespace {
 constexpr int address_point_size = 9;
 constexpr const char* logo_page_query = "/?rv";
 
-// Made at the first paint, when the toolkit is surely up; kept for the whole run.
+// Made at the first paint, when the toolkit is surely up; kept for the whole run (the
+// logo again for another scale).
 wxFont* background_small_font = nullptr;
 wxBitmap* logo_screen_bitmap = nullptr;
+int logo_screen_scale = 0;
+
+// The logo for a screen of scale device pixels per layout pixel. The artwork has no
+// larger version, so a dense screen gets it resampled smoothly rather than doubled.
+const wxBitmap* logo_for_scale(int scale)
+{
+  if (!gloamreach_logo_bitmap)
+    return nullptr;
+  if (logo_screen_bitmap && logo_screen_scale == scale)
+    return logo_screen_bitmap;
+  wxImage image = gloamreach_logo_bitmap->ConvertToImage();
+  if (scale > 1)
+    image.Rescale(image.GetWidth() * scale, image.GetHeight() * scale, wxIMAGE_QUALITY_BICUBIC);
+  delete logo_screen_bitmap;
+  logo_screen_bitmap = new wxBitmap(image);
+  logo_screen_bitmap->SetScaleFactor(scale);
+  logo_screen_scale = scale;
+  return logo_screen_bitmap;
+}
+
+int dc_scale(const wxDC& dc)
+{
+  return std::clamp((int)std::lround(dc.GetContentScaleFactor()), 1, tesk_bitmap::max_scale);
+}
 
 wxColour to_wx(const tesk_color& colour)
 {
   return wxColour((unsigned char)colour.red, (unsigned char)colour.green, (unsigned char)colour.blue);
 }
 
-void draw_line(wxDC& dc, const tesk_color& colour, int x1, int y1, int x2, int y2)
+// A line one layout pixel wide along x or y, end point excluded, as a filled rectangle so
+// that it covers exactly its device pixels at any scale (the toolkit's one-pixel pens
+// are placed differently on a scaled surface).
+void draw_bar(wxDC& dc, const tesk_color& colour, int x, int y, int width, int height)
 {
-  dc.SetPen(wxPen(to_wx(colour), 1, wxPENSTYLE_SOLID));
-  dc.DrawLine(x1, y1, x2, y2);
+  dc.SetPen(*wxTRANSPARENT_PEN);
+  dc.SetBrush(wxBrush(to_wx(colour)));
+  dc.DrawRectangle(x, y, width, height);
 }
 
 // Two lines on the left, right and bottom edges: the inner one highlighted, the outer
@@ -40,13 +71,13 @@ void draw_line(wxDC& dc, const tesk_color& colour, int x1, int y1, int x2, int y
 void draw_frame_lines(wxDC& dc, int cw, int ch, const tesk_button_theme& theme)
 {
   const tesk_color& inner = theme.color[theme_highlighted_background];
-  draw_line(dc, inner, 1, 0, 1, ch);
-  draw_line(dc, inner, cw - 2, 0, cw - 2, ch);
-  draw_line(dc, inner, 0, ch - 2, cw, ch - 2);
+  draw_bar(dc, inner, 1, 0, 1, ch);
+  draw_bar(dc, inner, cw - 2, 0, 1, ch);
+  draw_bar(dc, inner, 0, ch - 2, cw, 1);
   const tesk_color& outer = theme.color[theme_frame];
-  draw_line(dc, outer, 0, 0, 0, ch);
-  draw_line(dc, outer, cw - 1, 0, cw - 1, ch);
-  draw_line(dc, outer, 0, ch - 1, cw, ch - 1);
+  draw_bar(dc, outer, 0, 0, 1, ch);
+  draw_bar(dc, outer, cw - 1, 0, 1, ch);
+  draw_bar(dc, outer, 0, ch - 1, cw, 1);
 }
 
 }  // namespace
@@ -116,29 +147,36 @@ tesk_backdrop::~tesk_backdrop()
 
 int tesk_backdrop::redraw(int force, int client_width, int client_height, int style, int colour_number)
 {
-  int need_width = std::min(client_width, max_background_side);
-  int need_height = std::min(client_height, max_background_side);
+  const int side_limit = max_background_side / scale_;
+  int need_width = std::min(client_width, side_limit);
+  int need_height = std::min(client_height, side_limit);
   if (!force && bitmap_ && need_width <= width_ && need_height <= height_ && prev_bgstyle_ == style &&
-      prev_bgcolor_ == colour_number)
+      prev_bgcolor_ == colour_number && bitmap_->GetScale() == scale_)
     return 0;
   const tesk_background_theme* theme = background_theme_for_number(colour_number);
   if (!theme) {
     tesk_log(TESK_LOG_ERROR, "Error in tesk_mw::redraw_background() - themes not initialised.\n");
     return 0;
   }
-  int new_width = background_side_for(width_, client_width);
-  int new_height = background_side_for(height_, client_height);
-  if (!bitmap_ || new_width != width_ || new_height != height_) {
+  int new_width = std::min(background_side_for(width_, client_width), side_limit);
+  int new_height = std::min(background_side_for(height_, client_height), side_limit);
+  if (!bitmap_ || new_width != width_ || new_height != height_ || bitmap_->GetScale() != scale_) {
     delete bitmap_;
-    bitmap_ = new tesk_bitmap(new_width, new_height);
+    bitmap_ = new tesk_bitmap(new_width, new_height, scale_);
+    // Slanted strokes and rings at their true shape on a dense screen.
+    bitmap_->SetFineShapes(1);
     width_ = new_width;
     height_ = new_height;
   }
   paint_background_style(style, bitmap_, width_, height_, *theme);
   prev_bgstyle_ = style;
   prev_bgcolor_ = colour_number;
-  screen_copy_stale_ = 1;
   return 1;
+}
+
+void tesk_backdrop::set_scale(int scale)
+{
+  scale_ = std::clamp(scale, 1, tesk_bitmap::max_scale);
 }
 
 int tesk_backdrop::paint(wxDC& dc, int client_width, int client_height, int layout)
@@ -147,16 +185,16 @@ int tesk_backdrop::paint(wxDC& dc, int client_width, int client_height, int layo
     tesk_log(TESK_LOG_DEBUG, "Error in tesk_mw::repaint_handler() - no background image?\n");
     return 0;
   }
-  if (screen_copy_stale_ && bitmap_->CopyToWxBitmap(screen_copy_))
-    screen_copy_stale_ = 0;
-  if (screen_copy_.IsOk())
-    dc.DrawBitmap(screen_copy_, 0, 0, false);
+  if (dc_scale(dc) != bitmap_->GetScale()) {
+    set_scale(dc_scale(dc));
+    redraw(0, client_width, client_height, prev_bgstyle_, prev_bgcolor_);
+  }
+  bitmap_->PaintOnto(dc, 0, 0, screen_copy_);
 
   if (!background_small_font)
     background_small_font = new wxFont(address_point_size, wxFONTFAMILY_TELETYPE, wxFONTSTYLE_NORMAL,
                                        wxFONTWEIGHT_NORMAL, true);
-  if (!logo_screen_bitmap && gloamreach_logo_bitmap)
-    logo_screen_bitmap = new wxBitmap(gloamreach_logo_bitmap->ConvertToImage());
+  const wxBitmap* logo = logo_for_scale(bitmap_->GetScale());
   dc.SetFont(*background_small_font);
   dc.SetTextForeground(*wxWHITE);
   dc.SetTextBackground(*wxBLACK);
@@ -164,11 +202,11 @@ int tesk_backdrop::paint(wxDC& dc, int client_width, int client_height, int layo
   wxString address = wxString::FromAscii(tesk_web_host);
   wxCoord tw = 0, th = 0;
   dc.GetTextExtent(address, &tw, &th);
-  int lw = logo_screen_bitmap ? logo_screen_bitmap->GetWidth() : 0;
-  int lh = logo_screen_bitmap ? logo_screen_bitmap->GetHeight() : 0;
+  int lw = logo ? gloamreach_logo_bitmap->GetWidth() : 0;
+  int lh = logo ? gloamreach_logo_bitmap->GetHeight() : 0;
   tesk_logo_placement place = place_logo(layout, client_width, client_height, lw, lh, tw, th);
-  if (logo_screen_bitmap)
-    dc.DrawBitmap(*logo_screen_bitmap, place.logo_x, place.logo_y, true);
+  if (logo)
+    dc.DrawBitmap(*logo, place.logo_x, place.logo_y, true);
   dc.DrawText(address, place.text_x, place.text_y);
   logo_block_ = place.block;
 

@@ -12,6 +12,7 @@ class wxMouseEvent;
 
 constexpr int background_size_step = 256;     // bitmap sides are multiples of this
 constexpr int max_background_side = 8192;     // bounds the memory; wider than any screen
+                                              // (divided by the scale on a dense one)
 constexpr int logo_text_overlap = 5;          // the address starts this far up into the logo
 constexpr int logo_bottom_drop = 10;          // a bottom logo sits this far below ch - lh - th
 
@@ -63,13 +64,20 @@ public:
   tesk_backdrop(const tesk_backdrop&) = delete;
   tesk_backdrop& operator=(const tesk_backdrop&) = delete;
 
-  // Repaints the bitmap when forced, when the client area outgrows it or when the style
-  // or colour differs from the last paint; then it is sized by background_side_for.
-  // Returns 1 when it painted. The caller repaints the window.
+  // Repaints the bitmap when forced, when the client area outgrows it, when the style
+  // or colour differs from the last paint or the scale from the bitmap's; then it is
+  // sized by background_side_for. Returns 1 when it painted. The caller repaints the window.
   int redraw(int force, int client_width, int client_height, int style, int colour_number);
 
+  // Device pixels per layout pixel of the screen the frame is on (clamped to the bitmap's
+  // limits); the next redraw paints at that density, the layout unchanged.
+  void set_scale(int scale);
+  int scale() const { return scale_; }
+
   // Draws the bitmap, the logo with the address and the frame lines on dc, and remembers
-  // the logo block. Without a bitmap it draws nothing, logs and returns 0.
+  // the logo block. Should dc's scale differ from the bitmap's (the frame moved to another
+  // screen), the bitmap is painted again at dc's first. Without a bitmap it draws
+  // nothing, logs and returns 0.
   int paint(wxDC& dc, int client_width, int client_height, int layout);
 
   const tesk_bitmap* bitmap() const { return bitmap_; }     // null before the first redraw
@@ -85,7 +93,7 @@ private:
   int height_ = 0;
   int prev_bgstyle_ = -1;
   int prev_bgcolor_ = -1;
+  int scale_ = 1;
   tesk_area logo_block_;
-  wxBitmap screen_copy_;        // the bitmap as the toolkit draws it
-  int screen_copy_stale_ = 1;
+  wxBitmap screen_copy_;        // the bitmap as the toolkit draws it, where dc needs one
 };

@@ -26,6 +26,7 @@
 #include <wx/dcclient.h>
 #include <wx/utils.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -363,6 +364,7 @@ void tesk_mw::redraw_background(int force)
 {
   int cw = 0, ch = 0;
   GetClientSize(&cw, &ch);
+  backdrop_.set_scale((int)std::lround(GetContentScaleFactor()));
   backdrop_.redraw(force, cw, ch, RConfig::GetBackgroundStyle(), RConfig::GetBackgroundColor());
 }
 

@@ -38,9 +38,27 @@ tesk_automap_model::tesk_automap_model(int cell_size, std::function<int()> playi
 void tesk_automap_model::set_cell_size(int cell_size)
 {
   cell_size_ = std::min(std::max(cell_size, tesk_automap_cell_minimum), tesk_automap_cell_maximum);
-  const int side = tesk_map_bitmap_side(cell_size_);
-  map_bitmap_ = tesk_bitmap(side, side);
+  make_bitmap();
   redraw();
+}
+
+void tesk_automap_model::set_scale(int scale)
+{
+  scale = std::clamp(scale, 1, tesk_bitmap::max_scale);
+  if (scale == scale_)
+    return;
+  scale_ = scale;
+  make_bitmap();
+  tesk_map_draw(grid_, cell_size_, playing_(), map_bitmap_);
+}
+
+// Diagonals, markers and arrows follow their true shape at the device pixels of a
+// high-density view rather than doubling every pixel.
+void tesk_automap_model::make_bitmap()
+{
+  const int side = tesk_map_bitmap_side(cell_size_);
+  map_bitmap_ = tesk_bitmap(side, side, scale_);
+  map_bitmap_.SetFineShapes(1);
 }
 
 void tesk_automap_model::redraw()

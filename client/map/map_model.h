@@ -26,6 +26,10 @@ public:
   int view_size() const { return view_cells * cell_size_ + view_extra; }
   // A new cell size, already checked by the caller; the bitmap is made anew and redrawn.
   void set_cell_size(int cell_size);
+  // Device pixels per layout pixel of the view that shows the map (clamped to the
+  // bitmap's limits): the map is drawn again at that density, the animation untouched.
+  void set_scale(int scale);
+  int scale() const { return map_bitmap_.GetScale(); }
 
   // A "map" payload: parsed and drawn now when nothing moves, else queued.
   // Returns 1 when it was parsed now.
@@ -62,9 +66,11 @@ public:
 
 private:
   void parse(const char* data, int length);
+  void make_bitmap();
 
   std::function<int()> playing_;
   int cell_size_;
+  int scale_ = 1;
   int catch_up_ = 0;
   int animating_ = 0;
   int x_offset_ = 0;

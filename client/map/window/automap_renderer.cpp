@@ -131,5 +131,7 @@ void tesk_automap_renderer::resize(int)
 
 void tesk_automap_renderer::repaint_dc(tesk_bitmap& bitmap)
 {
+  model_.set_scale(bitmap.GetScale());
+  bitmap.SetFineShapes(1);
   tesk_map_draw_view(bitmap, model_, pointer_, global_font);
 }
