@@ -113,12 +113,6 @@ int tesk_speech_worker::speaker_busy() const
   return state_->engine->busy();
 }
 
-int tesk_speech_worker::idle() const
-{
-  std::lock_guard<std::mutex> hold(state_->lock);
-  return state_->running == 0 && state_->requests.size() == 0;
-}
-
 long long tesk_speech_worker::held_ms() const
 {
   std::lock_guard<std::mutex> hold(state_->lock);

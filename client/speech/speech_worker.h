@@ -49,7 +49,6 @@ public:
   int has_report() const;
   int say_pending() const;    // a message waits for the worker or is being handed over
   int speaker_busy() const;   // the service is speaking a message it took
-  int idle() const;           // nothing waits and nothing is being done
   // How long the request being carried out has taken so far; 0 when none is.
   long long held_ms() const;
 

@@ -1,16 +1,15 @@
 #include "client/config/rconfig.h"
 #include "client/speech/speech.h"
+#include "support/log_capture.h"
 #include "support/poll_until.h"
 #include "support/speech_service.h"
-
-#include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 #include <atomic>
 #include <chrono>
-#include <thread>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -71,7 +70,7 @@ struct speaker
   if (!tesk_speech_built_in())                                                                        \
     GTEST_SKIP() << "built without speech (RUVANE_SPEECH off or no libspeechd-dev)";                   \
   if (!speech_service::installed())                                                                   \
-  GTEST_SKIP() << "speech-dispatcher is not installed (scripts/deps test installs it)"
+    GTEST_SKIP() << "speech-dispatcher is not installed (scripts/deps test installs it)"
 
 #define REQUIRE_SERVICE(s)                                                                             \
   SKIP_WITHOUT_SERVICE();                                                                              \
