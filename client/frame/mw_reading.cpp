@@ -8,6 +8,7 @@
 #include "tesk_core/buffer.h"
 #include "tesk_core/tesk_time.h"
 
+#include <wx/app.h>
 #include <wx/defs.h>
 
 int tesk_reading_key_action(int key_code, int modifiers)
@@ -26,6 +27,8 @@ int tesk_reading_key_action(int key_code, int modifiers)
 tesk_mw_reading::tesk_mw_reading(tesk_mw& frame) : frame_(frame), speech_(tesk_speech_engine_create())
 {
   speech_.tell = [this](const char* text) { tell(text); };
+  // The speech worker's answers come on its own thread while the timer may be stopped.
+  speech_.set_wake([] { wxWakeUpIdle(); });
 }
 
 void tesk_mw_reading::tell(const char* text)

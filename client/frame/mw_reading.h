@@ -28,7 +28,7 @@ public:
   // After the frame made its panes: new lines are heard, speech starts if it is on.
   void attach();
   void tick();                                      // sends waiting speech
-  int tick_needed() const { return speech_.has_waiting(); }  // speech waits for the speaker
+  int tick_needed() const { return speech_.tick_needed(); }  // speech has work for the tick
   // A key before any window sees it; 1 when it was used (the stop key passes on too).
   int handle_key(int key_code, int modifiers);
   void player_typed();                              // a command was sent

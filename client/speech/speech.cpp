@@ -26,7 +26,7 @@ void first_word(const char* text, char* out, int capacity)
 
 }  // namespace
 
-tesk_speech::tesk_speech(std::unique_ptr<tesk_speech_engine> engine) : engine_(std::move(engine))
+tesk_speech::tesk_speech(std::unique_ptr<tesk_speech_engine> engine) : worker_(std::move(engine))
 {
 }
 
@@ -36,25 +36,54 @@ void tesk_speech::told(const char* text)
     tell(text);
 }
 
-int tesk_speech::connect()
+void tesk_speech::tell_failure(const char* why)
 {
-  if (engine_->is_open())
-    return 1;
-  if (engine_->open()) {
-    failure_told_ = 0;
-    applied_rate_ = 0;
-    applied_voice_[0] = 0;
-    said_once_ = 0;
-    return 1;
+  error_ = why ? why : "";
+  if (failure_told_)
+    return;
+  Buffer message("Speech is unavailable: ");
+  message.append(error_.c_str());
+  message.append(".");
+  told(message.text());
+  failure_told_ = 1;
+}
+
+void tesk_speech::check_held()
+{
+  const long long held = worker_.held_ms();
+  if (held == 0)
+    held_told_ = 0;
+  if (held < answer_limit_ms || held_told_ || link_ == TESK_SPEECH_CLOSED)
+    return;
+  // Told once for each time the service stops answering.
+  held_told_ = 1;
+  failure_told_ = 0;
+  tesk_log(TESK_LOG_ERROR, "Error in tesk_speech::check_held(), the speech service has not answered for %lld ms.\n",
+           held);
+  tell_failure("the speech service does not answer");
+}
+
+void tesk_speech::post(int kind)
+{
+  tesk_speech_request request;
+  request.kind = kind;
+  request.serial = open_serial_;
+  worker_.post(request);
+}
+
+void tesk_speech::connect()
+{
+  if (link_ != TESK_SPEECH_CLOSED)
+    return;
+  tesk_speech_request request;
+  request.kind = TESK_SPEECH_REQUEST_OPEN;
+  request.serial = ++open_serial_;
+  if (!worker_.post(request)) {
+    announce_open_ = 0;
+    tell_failure("the speech service does not answer");
+    return;
   }
-  if (!failure_told_) {
-    Buffer message("Speech is unavailable: ");
-    message.append(engine_->error());
-    message.append(".");
-    told(message.text());
-    failure_told_ = 1;
-  }
-  return 0;
+  link_ = TESK_SPEECH_OPENING;
 }
 
 void tesk_speech::start()
@@ -65,11 +94,19 @@ void tesk_speech::start()
 
 int tesk_speech::speaking() const
 {
-  return RConfig::GetSpeechEnable() && engine_->is_open();
+  return RConfig::GetSpeechEnable() && link_ == TESK_SPEECH_OPEN;
+}
+
+int tesk_speech::tick_needed() const
+{
+  if (worker_.has_report())
+    return 1;
+  return speaking() && queue_.waiting() > 0 && !worker_.say_pending();
 }
 
 void tesk_speech::output_line(const char* line)
 {
+  check_held();
   if (speaking())
     queue_.add(line);
 }
@@ -81,6 +118,7 @@ int tesk_speech::channel_spoken(const char* channel) const
 
 void tesk_speech::channel_line(const char* channel, const char* line)
 {
+  check_held();
   if (!speaking() || !channel_spoken(channel))
     return;
   std::string text(channel);
@@ -92,51 +130,130 @@ void tesk_speech::channel_line(const char* channel, const char* line)
 void tesk_speech::player_typed()
 {
   queue_.clear();
-  if (engine_->is_open() && engine_->busy())
-    engine_->cancel();
+  if (link_ == TESK_SPEECH_OPEN && busy())
+    post(TESK_SPEECH_REQUEST_STOP);
 }
 
 void tesk_speech::stop()
 {
   queue_.clear();
-  if (engine_->is_open())
-    engine_->cancel();
+  if (link_ == TESK_SPEECH_OPEN)
+    post(TESK_SPEECH_REQUEST_STOP);
 }
 
 void tesk_speech::apply_voice_settings()
 {
-  int rate = RConfig::GetSpeechRate();
-  if (rate != applied_rate_ && engine_->set_rate(rate))
-    applied_rate_ = rate;
+  tesk_speech_request request;
+  request.serial = open_serial_;
+  const int rate = RConfig::GetSpeechRate();
+  if (rate != posted_rate_) {
+    request.kind = TESK_SPEECH_REQUEST_RATE;
+    request.rate = rate;
+    if (worker_.post(request))
+      posted_rate_ = rate;
+  }
   const char* voice = RConfig::GetSpeechVoice();
-  if (*voice && strcmp(voice, applied_voice_) != 0) {
-    if (engine_->set_voice(voice))
-      safe_strcpy(applied_voice_, voice, sizeof applied_voice_);
-    else
-      tesk_log(TESK_LOG_DEBUG, "Error in tesk_speech::apply_voice_settings(), %s.\n", engine_->error());
+  if (*voice && posted_voice_ != voice) {
+    request.kind = TESK_SPEECH_REQUEST_VOICE;
+    request.text = voice;
+    if (worker_.post(request))
+      posted_voice_ = voice;
   }
 }
 
-void tesk_speech::tick(long long now_ms)
+void tesk_speech::collect_reports()
 {
-  if (!speaking() || queue_.waiting() == 0)
+  tesk_speech_report report;
+  while (worker_.take_report(report)) {
+    // An answer to an open the player has since turned off, or to an older connection,
+    // changes nothing.
+    const int current = report.serial == open_serial_;
+    switch (report.kind) {
+      case TESK_SPEECH_REPORT_OPENED:
+        if (!current || link_ != TESK_SPEECH_OPENING)
+          break;
+        link_ = TESK_SPEECH_OPEN;
+        failure_told_ = 0;
+        error_.clear();
+        posted_rate_ = 0;
+        posted_voice_.clear();
+        said_once_ = 0;
+        if (announce_open_)
+          told("Speech on.");
+        announce_open_ = 0;
+        break;
+      case TESK_SPEECH_REPORT_OPEN_FAILED:
+        if (!current || link_ != TESK_SPEECH_OPENING)
+          break;
+        link_ = TESK_SPEECH_CLOSED;
+        announce_open_ = 0;
+        tell_failure(report.text.c_str());
+        break;
+      case TESK_SPEECH_REPORT_SAY_FAILED: {
+        if (!current || link_ != TESK_SPEECH_OPEN)
+          break;
+        link_ = TESK_SPEECH_CLOSED;
+        queue_.clear();
+        error_ = report.text;
+        Buffer text("Speech stopped: ");
+        text.append(error_.c_str());
+        text.append(". Type //speech on to try again.");
+        told(text.text());
+        break;
+      }
+      case TESK_SPEECH_REPORT_VOICES: {
+        if (!voices_asked_)
+          break;
+        voices_asked_ = 0;
+        Buffer text("Voices:");
+        for (const std::string& name : report.voices) {
+          text.append(" ");
+          text.append(name.c_str());
+        }
+        told(text.text());
+        break;
+      }
+      case TESK_SPEECH_REPORT_VOICES_FAILED: {
+        // Without a connection the player has been told already why.
+        if (!voices_asked_ || link_ != TESK_SPEECH_OPEN)
+          break;
+        voices_asked_ = 0;
+        Buffer text("No voices: ");
+        text.append(report.text.c_str());
+        text.append(".");
+        told(text.text());
+        break;
+      }
+      default:
+        break;
+    }
+  }
+}
+
+void tesk_speech::send_waiting(long long now_ms)
+{
+  if (!speaking() || queue_.waiting() == 0 || worker_.say_pending())
     return;
-  if (said_once_ && engine_->busy() && now_ms - said_at_ < max_busy_ms)
+  if (said_once_ && worker_.speaker_busy() && now_ms - said_at_ < max_busy_ms)
     return;
   Buffer message;
   if (!queue_.take(message))
     return;
   apply_voice_settings();
-  if (!engine_->say(message.text())) {
-    Buffer text("Speech stopped: ");
-    text.append(engine_->error());
-    text.append(". Type //speech on to try again.");
-    engine_->close();
-    told(text.text());
-    return;
-  }
+  tesk_speech_request request;
+  request.kind = TESK_SPEECH_REQUEST_SAY;
+  request.serial = open_serial_;
+  request.text = message.text();
+  worker_.post(request);
   said_at_ = now_ms;
   said_once_ = 1;
+}
+
+void tesk_speech::tick(long long now_ms)
+{
+  check_held();
+  collect_reports();
+  send_waiting(now_ms);
 }
 
 void tesk_speech::say_status()
@@ -144,9 +261,11 @@ void tesk_speech::say_status()
   Buffer text;
   if (!RConfig::GetSpeechEnable()) {
     text.append("Speech is off.");
-  } else if (!engine_->is_open()) {
+  } else if (link_ == TESK_SPEECH_OPENING) {
+    text.append("Speech is on; the speech service has not answered yet.");
+  } else if (link_ == TESK_SPEECH_CLOSED) {
     text.append("Speech is on but unavailable: ");
-    text.append(engine_->error());
+    text.append(error_.empty() ? "not connected" : error_.c_str());
     text.append(".");
   } else {
     text.append("Speech is on, rate ");
@@ -162,22 +281,11 @@ void tesk_speech::say_status()
 
 void tesk_speech::list_voices()
 {
-  std::vector<std::string> names;
-  if (!connect())
+  connect();
+  if (link_ == TESK_SPEECH_CLOSED)
     return;
-  if (!engine_->voices(names)) {
-    Buffer text("No voices: ");
-    text.append(engine_->error());
-    text.append(".");
-    told(text.text());
-    return;
-  }
-  Buffer text("Voices:");
-  for (const std::string& name : names) {
-    text.append(" ");
-    text.append(name.c_str());
-  }
-  told(text.text());
+  post(TESK_SPEECH_REQUEST_VOICES);
+  voices_asked_ = 1;
 }
 
 void tesk_speech::toggle_channel(const char* name)
@@ -213,17 +321,25 @@ void tesk_speech::toggle_channel(const char* name)
 
 void tesk_speech::command(const char* words)
 {
+  check_held();
   const char* rest = next_arg(words);
   if (!words || !*words) {
     say_status();
   } else if (wordcmp(words, "on")) {
     RConfig::SetSpeechEnable(1);
     failure_told_ = 0;
-    if (connect())
+    if (link_ == TESK_SPEECH_OPEN) {
       told("Speech on.");
+      return;
+    }
+    announce_open_ = 1;
+    connect();
   } else if (wordcmp(words, "off")) {
     stop();
-    engine_->close();
+    if (link_ != TESK_SPEECH_CLOSED)
+      post(TESK_SPEECH_REQUEST_CLOSE);
+    link_ = TESK_SPEECH_CLOSED;
+    announce_open_ = 0;
     RConfig::SetSpeechEnable(0);
     told("Speech off.");
   } else if (wordcmp(words, "stop")) {

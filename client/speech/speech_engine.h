@@ -3,6 +3,8 @@
 // what is spoken, set rate and voice, list voices. One implementation talks to the
 // desktop's speech service; a build without its client library has one that is never
 // available. Messages are spoken one at a time: the caller waits until the engine is idle.
+// Calls may block as long as the service takes to answer: one thread makes them all
+// (tesk_speech_worker); only busy() may be asked from another.
 
 #include <memory>
 #include <string>
@@ -23,7 +25,8 @@ public:
   virtual int say(const char* text) = 0;
   // Stops what is being spoken now.
   virtual void cancel() = 0;
-  // 1 from a say() until the service reports the message ended or was cancelled.
+  // 1 from a say() until the service reports the message ended or was cancelled, or the
+  // engine was closed. Safe on any thread.
   virtual int busy() const = 0;
   virtual int set_rate(int rate) = 0;                 // min_rate..max_rate; 1 on success
   virtual int set_voice(const char* name) = 0;        // a name from voices(); 1 on success

@@ -1,6 +1,6 @@
 // The engine that talks to the desktop's speech service through its client library. The
 // service reports the end of each message on the library's own thread; the engine keeps
-// only atomic counters for it, read on the main thread.
+// only atomic counters for it, so busy() may be asked from any thread.
 
 #include "client/speech/speech_engine.h"
 
@@ -98,7 +98,7 @@ public:
       spd_cancel(connection_);
   }
 
-  int busy() const override { return connection_ && finished_.load() < said_.load(); }
+  int busy() const override { return finished_.load() < said_.load(); }
 
   int set_rate(int rate) override
   {

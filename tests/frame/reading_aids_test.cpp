@@ -10,6 +10,7 @@
 #include <wx/textctrl.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 namespace {
@@ -81,19 +82,34 @@ TEST_F(ReadingAids, CtrlFOpensTheMainFindBarAndFindCommandsSearch)
       << frame->pending_message();
 }
 
+// The speech worker answers on its own thread: the frame's idle handler and timer bring
+// the answer to the main output.
+bool pump_until(const std::function<bool()>& done)
+{
+  return poll_until(
+      [] {
+        wxTheApp->Yield(true);
+        wxTheApp->ProcessIdle();
+      },
+      done, 8000, 10);
+}
+
 TEST_F(ReadingAids, SpeechWithoutAServiceSaysSoOnce)
 {
   temp_dir nowhere;
   setenv("SPEECHD_ADDRESS", ("unix_socket:" + nowhere.path() + "/none.sock").c_str(), 1);
+  auto told = [&] { return frame->main_output->text_control->view.lines().all_text() + frame->pending_message(); };
   frame->handle_async_control_command("//speech on", 1);
+  EXPECT_TRUE(pump_until([&] { return told().find("Speech is unavailable: ") != std::string::npos; })) << told();
   frame->handle_async_control_command("//speech", 1);
+  EXPECT_TRUE(pump_until([&] { return told().find("Speech is on but unavailable") != std::string::npos; }))
+      << told();
   unsetenv("SPEECHD_ADDRESS");
-  const std::string told = frame->pending_message();
-  EXPECT_NE(told.find("Speech is unavailable: "), std::string::npos) << told;
-  EXPECT_EQ(told.find("Speech is unavailable: ", told.find("Speech is unavailable: ") + 1), std::string::npos)
-      << told;
-  EXPECT_NE(told.find("Speech is on but unavailable"), std::string::npos) << told;
+  const std::string text = told();
+  EXPECT_EQ(text.find("Speech is unavailable: ", text.find("Speech is unavailable: ") + 1), std::string::npos)
+      << text;
   EXPECT_EQ(RConfig::GetSpeechEnable(), 1) << "the setting stays as the player chose it";
+  EXPECT_FALSE(frame->reading().tick_needed());
 }
 
 TEST_F(ReadingAids, NewOutputIsSpokenWithoutColourCodesAndCtrlStopsIt)
@@ -105,7 +121,7 @@ TEST_F(ReadingAids, NewOutputIsSpokenWithoutColourCodesAndCtrlStopsIt)
   speech_service service(20);
   ASSERT_TRUE(service.running()) << service.log();
   frame->handle_async_control_command("//speech on", 1);
-  ASSERT_TRUE(frame->reading().speech().speaking());
+  ASSERT_TRUE(pump_until([&] { return frame->reading().speech().speaking() != 0; }));
   const char text[] = "\n\x1b[1;32mA goblin\x1b[0m arrives from the north.\n";
   frame->display_socket_data(text, (int)strlen(text));
   auto said = [&] {
@@ -120,6 +136,8 @@ TEST_F(ReadingAids, NewOutputIsSpokenWithoutColourCodesAndCtrlStopsIt)
       << said();
   EXPECT_EQ(said().find("[1;32m"), std::string::npos) << said();
   EXPECT_EQ(said().find("speech on"), std::string::npos) << "the typed command is not read back: " << said();
+  ASSERT_TRUE(pump_until([&] { return !frame->reading().speech().busy(); }));
+  EXPECT_FALSE(frame->reading().tick_needed()) << "nothing to say: the timer may rest";
 
   for (int i = 0; i < 3; i++)
     frame->main_output->write("more text arrives\n");

@@ -2,6 +2,7 @@
 
 #include "support/poll_until.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <sstream>
 #include <sys/socket.h>
@@ -68,10 +69,18 @@ speech_service::speech_service(int speak_ms)
   running_ = poll_until([] {}, [this] { return socket_answers(socket_) != 0; }, start_limit_ms, 20) ? 1 : 0;
 }
 
-speech_service::~speech_service()
+void speech_service::end()
 {
+  if (paused_)
+    resume();
   if (process_)
     process_->stop();
+  running_ = 0;
+}
+
+speech_service::~speech_service()
+{
+  end();
   if (had_address_)
     setenv("SPEECHD_ADDRESS", old_address_.c_str(), 1);
   else
@@ -86,6 +95,30 @@ std::vector<std::string> speech_service::spoken() const
   while (std::getline(in, line))
     lines.push_back(line);
   return lines;
+}
+
+int speech_service::service_pid() const
+{
+  // The pid file names the service itself, whatever the child started.
+  return atoi(dir_.read_file("speechd.pid").c_str());
+}
+
+int speech_service::pause()
+{
+  const int pid = running_ ? service_pid() : 0;
+  if (pid <= 0 || kill(pid, SIGSTOP) != 0)
+    return 0;
+  paused_ = 1;
+  return 1;
+}
+
+int speech_service::resume()
+{
+  const int pid = service_pid();
+  if (pid <= 0 || kill(pid, SIGCONT) != 0)
+    return 0;
+  paused_ = 0;
+  return 1;
 }
 
 std::string speech_service::log() const
