@@ -9,6 +9,7 @@
 #include "support/log_capture.h"
 #include "support/poll_until.h"
 #include "support/recording_view.h"
+#include "support/x_keyboard.h"
 #include "tesk_wx/font.h"
 
 #include <gtest/gtest.h>
@@ -999,6 +1000,64 @@ TEST_F(RealKeys, HiddenInputCannotBeReadOutSelectedOrCopied)
     EXPECT_TRUE(!entry || std::string(entry).find("Secret") == std::string::npos) << slot;
   }
 }
+
+// Input methods: GTK's own input method composes inside the field from the keys a
+// keyboard sends (symbols it lacks are mapped to spare key codes for the test); the
+// field shows the composed letter and the line is sent in its plain form.
+struct composed_key
+{
+  const char* symbol;
+  std::vector<const char*> held;
+};
+
+struct composing_case
+{
+  const char* name;
+  std::vector<composed_key> keys;
+  const char* shown;     // UTF-8
+  const char* sent;
+};
+
+class RealKeysComposing : public RealKeys, public testing::WithParamInterface<composing_case>
+{
+};
+
+TEST_P(RealKeysComposing, TheFieldShowsTheLetterAndThePlainFormIsSent)
+{
+  const composing_case& c = GetParam();
+  x_keyboard keyboard;
+  ASSERT_TRUE(keyboard.ok()) << keyboard.error();
+  std::vector<const char*> symbols;
+  for (const composed_key& k : c.keys) {
+    symbols.push_back(k.symbol);
+    symbols.insert(symbols.end(), k.held.begin(), k.held.end());
+  }
+  ASSERT_TRUE(keyboard.prepare(symbols));
+  settle_a_little();                           // the toolkit reads the new keymap
+  for (const char* letter : {"c", "a", "f"})
+    ASSERT_TRUE(keyboard.tap(letter));
+  for (const composed_key& k : c.keys)
+    ASSERT_TRUE(keyboard.tap(k.symbol, k.held));
+  EXPECT_TRUE(settle([&] { return edit().text() == c.shown; })) << edit().text();
+  EXPECT_EQ(wxString::FromUTF8(c.shown), field()->GetValue());
+  EXPECT_EQ("", host.calls);
+  key(WXK_RETURN);
+  EXPECT_EQ(std::string("send ") + c.sent, host.calls);
+  EXPECT_EQ("", edit().text());
+}
+
+const composing_case composing_cases[] = {
+  {"DeadAcuteThenE", {{"dead_acute", {}}, {"e", {}}}, "caf\xc3\xa9", "cafe"},
+  {"DeadGraveThenShiftA", {{"dead_grave", {}}, {"a", {"Shift_L"}}}, "caf\xc3\x80", "cafA"},
+  {"CtrlShiftUHexThenSpace",
+   {{"u", {"Control_L", "Shift_L"}}, {"e", {}}, {"9", {}}, {"space", {}}},
+   "caf\xc3\xa9",
+   "cafe"},
+  {"ComposeApostropheE", {{"Multi_key", {}}, {"apostrophe", {}}, {"e", {}}}, "caf\xc3\xa9", "cafe"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, RealKeysComposing, testing::ValuesIn(composing_cases),
+                         [](const testing::TestParamInfo<composing_case>& info) { return info.param.name; });
 #endif
 
 // Keys a character is typed with on some keyboard are left to the control.
