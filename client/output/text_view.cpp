@@ -532,6 +532,13 @@ void tesk_text_view::set_search(const char* pattern, int match_case)
   host_->view_repaint();
 }
 
+void tesk_text_view::set_search_skip(tesk_text_search::line_filter skip)
+{
+  std::lock_guard<std::mutex> hold(lock_);
+  search_.set_skip(skip);
+  forget_current_match();
+}
+
 int tesk_text_view::current_match(tesk_text_place* start) const
 {
   if (!match_valid_)

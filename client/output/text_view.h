@@ -141,6 +141,8 @@ public:
   // Finding text. A new pattern (empty: none) marks every match on screen and forgets
   // the current match.
   void set_search(const char* pattern, int match_case);
+  // Lines the search passes over (see tesk_text_search::line_filter); null: none.
+  void set_search_skip(tesk_text_search::line_filter skip);
   const tesk_text_search& search() const { return search_; }
   // Makes the next (forward) or previous match current: after or before the current one,
   // or from the old text's last line on screen when there is none. 1 with its first line
