@@ -150,6 +150,10 @@ public:
   int find_match(int forward, int* line);
   // 1 with the current match's first byte in *start; 0 when there is none.
   int current_match(tesk_text_place* start) const;
+  // Makes the match starting at start current again, as after the text was rebuilt with
+  // that match's text now at start; nothing is current if the search is off or start is
+  // outside the text.
+  void restore_match(tesk_text_place start);
 
   // Split view: while the view is frozen above the newest line, the bottom of the window
   // shows the newest lines (see split_view.h). On by default.
@@ -178,6 +182,7 @@ private:
                   const tesk_color& colour);
   int x_of(int line, int offset) const;
   void forget_current_match();
+  void mark_current_match(tesk_text_place start);
   void draw_piece(tesk_bitmap& bitmap, const char* bytes, int count, int* x, int y,
                   const tesk_color& colour, int selected);
   int line_height_ok(const char* where) const;
