@@ -1117,6 +1117,14 @@ TEST_F(RealKeys, ContextMenuPastesAsAsciiAndOffersNoCopyOfHiddenInput)
   EXPECT_TRUE(settle([&] { return shown_context_menu(field()).empty(); }));
   EXPECT_EQ("before", clipboard_text());
   EXPECT_EQ("Secret1", edit().text());
+  // The clipboard and the primary selection own what was set last until cleared.
+  for (bool primary : {false, true}) {
+    wxTheClipboard->UsePrimarySelection(primary);
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->Clear();
+    wxTheClipboard->Close();
+  }
+  wxTheClipboard->UsePrimarySelection(false);
 }
 
 // Input methods: GTK's own input method composes inside the field from the keys a
