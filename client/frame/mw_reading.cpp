@@ -3,6 +3,7 @@
 #include "client/config/menu_ids.h"
 #include "client/config/rconfig.h"
 #include "client/frame/tesk_mw.h"
+#include "client/input/client_commands.h"
 #include "client/output/main_output_window.h"
 #include "client/panels/channel/channel_window.h"
 #include "tesk_core/buffer.h"
@@ -41,6 +42,7 @@ void tesk_mw_reading::tell(const char* text)
 void tesk_mw_reading::attach()
 {
   frame_.main_output->on_line = [this](const char* line) { speech_.output_line(line); };
+  frame_.main_output->text_control->view.set_search_skip(tesk_find_command_echo);
   if (tesk_channel_window* channels = frame_.panels().channel_window())
     channels->on_line = [this](const char* channel, const char* line) { speech_.channel_line(channel, line); };
   speech_.start();

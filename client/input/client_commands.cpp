@@ -14,6 +14,8 @@ namespace {
 constexpr int exact = -1;             // a minimum that asks for the whole word (wordcmp)
 constexpr char break_byte[] = "\x03";
 constexpr char abort_byte[] = "\x1a";
+constexpr char echo_open[] = ">";     // around a command echoed in the output
+constexpr char echo_close[] = "<";
 constexpr const char* echo_rule =
   "\n-------------------------------------------------------------------------";
 constexpr const char* menu_separator = "\n=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=";
@@ -127,6 +129,23 @@ const tesk_client_commands::command tesk_client_commands::commands_[] = {
   {"//cfind", 4, 0, 1, 1, &tesk_client_commands::run_channel_find},
 };
 
+int tesk_find_command_echo(const char* text, int length)
+{
+  constexpr int longest_word = 16;      // more than the longest abbreviation of a find command
+  if (!text || length < 2 || text[0] != echo_open[0])
+    return 0;
+  char word[longest_word + 1];
+  int n = 0;
+  for (int i = 1; i < length && n < longest_word && text[i] != echo_close[0]; i++)
+    word[n++] = text[i];
+  word[n] = 0;
+  for (const tesk_client_commands::command& c : tesk_client_commands::commands_)
+    if (c.run == &tesk_client_commands::run_find || c.run == &tesk_client_commands::run_channel_find)
+      if (matches(word, c.word, c.minimum))
+        return 1;
+  return 0;
+}
+
 tesk_client_commands::tesk_client_commands(tesk_command_host& host) : host_(host)
 {
 }
@@ -158,11 +177,11 @@ void tesk_client_commands::echo_line(const char* line)
   if (separator)
     host_.display_write("\n");
   host_.set_color(TESK_SGR_BRIGHT, TESK_SGR_YELLOW);
-  host_.display_write(">");
+  host_.display_write(echo_open);
   host_.display_reset_colors();
   host_.display_write(line);
   host_.set_color(TESK_SGR_BRIGHT, TESK_SGR_YELLOW);
-  host_.display_write("<");
+  host_.display_write(echo_close);
   if (separator) {
     host_.set_color(TESK_SGR_BRIGHT, TESK_SGR_WHITE);
     host_.display_write(echo_rule);

@@ -59,6 +59,11 @@ public:
   }
 };
 
+// 1 when text is a line of output that echoes one of the client's find commands
+// (">//find WORD<"): a search of the output leaves those lines out, or finding a word
+// would first land on the command that asked for it.
+int tesk_find_command_echo(const char* text, int length);
+
 class tesk_client_commands
 {
 public:
@@ -81,6 +86,7 @@ public:
   void handle_debug_filename_command(const char* argument);
 
 private:
+  friend int tesk_find_command_echo(const char* text, int length);
   struct command;
   static const command commands_[];
 

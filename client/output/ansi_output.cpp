@@ -450,6 +450,35 @@ void tesk_ansi_output::clear_scrollback()
   reset_colors();
 }
 
+void tesk_ansi_output::rebuild_without_oldest(const char* text, int length, int new_bytes)
+{
+  length = std::max(length, 0);
+  new_bytes = std::clamp(new_bytes, 0, length);
+  const int old_bytes = length - new_bytes;
+  const int old_last = view_.last_line();
+  tesk_text_place match;
+  const int had_match = view_.current_match(&match);
+  const int frozen = !following_;
+  const int position = scroll_position_;
+  clear_scrollback();
+  // Those lines reached the hook when they first came.
+  const int was_disabled = trigger_disable;
+  trigger_disable = 1;
+  display_socket_data(text, old_bytes);
+  trigger_disable = was_disabled;
+  // The rebuilt text lays out as its old lines did: all lines moved up by the same count.
+  const int dropped = old_last - view_.last_line();
+  if (had_match && match.line >= dropped) {
+    match.line -= dropped;
+    view_.restore_match(match);
+  }
+  if (frozen) {
+    scroll_position_ = position - dropped;
+    scroll_amount(0);
+  }
+  display_socket_data(text + old_bytes, new_bytes);
+}
+
 void tesk_ansi_output::set_line_wrap_enable(int on)
 {
   view_.set_word_wrap(on);

@@ -81,6 +81,11 @@ public:
   int is_suspended() const { return suspended_; }
   void rerender();
   void clear_scrollback();
+  // Rebuilds the pane from text after its oldest text was dropped: all but the last
+  // new_bytes of text is the end of what the pane shows now. That part is not fed to the
+  // line hook again, and a frozen place and the current match stay on their text (the
+  // match is forgotten if its text was dropped); then the new bytes are written as usual.
+  void rebuild_without_oldest(const char* text, int length, int new_bytes);
   void set_line_wrap_enable(int on);
   int render_html_to_file(FILE* file);                       // 1 when all was written
   int render_text_to_file(FILE* file);

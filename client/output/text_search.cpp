@@ -66,6 +66,11 @@ int tesk_text_search::match_before(const std::string& text, int limit) const
   return -1;
 }
 
+int tesk_text_search::skipped(const joined_line& joined) const
+{
+  return skip_ && skip_(joined.text.data(), (int)joined.text.size());
+}
+
 int tesk_text_search::first_of_joined(const tesk_text_lines& lines, int line)
 {
   while (line > 0 && !lines.hard_newline(line - 1))
@@ -119,7 +124,10 @@ int tesk_text_search::find(const tesk_text_lines& lines, tesk_text_place from, i
   const int origin = first_of_joined(lines, from.line);
   join(lines, origin, joined);
   const int position = position_of(joined, from);
-  int match = forward ? match_from(joined.text, position + 1) : match_before(joined.text, position);
+  const int origin_skipped = skipped(joined);
+  int match = origin_skipped ? -1
+              : forward      ? match_from(joined.text, position + 1)
+                             : match_before(joined.text, position);
   if (match >= 0) {
     *found = place_of(joined, match);
     return 1;
@@ -133,6 +141,8 @@ int tesk_text_search::find(const tesk_text_lines& lines, tesk_text_place from, i
     join(lines, first, joined);
     if (first == origin) {
       // Round the whole text: the rest of the line the search began on.
+      if (origin_skipped)
+        return 0;
       match = forward ? match_from(joined.text, 0) : match_before(joined.text, INT_MAX);
       if (match >= 0 && (forward ? match <= position : match >= position)) {
         *found = place_of(joined, match);
@@ -140,6 +150,8 @@ int tesk_text_search::find(const tesk_text_lines& lines, tesk_text_place from, i
       }
       return 0;
     }
+    if (skipped(joined))
+      continue;
     match = forward ? match_from(joined.text, 0) : match_before(joined.text, INT_MAX);
     if (match >= 0) {
       *found = place_of(joined, match);
@@ -159,6 +171,8 @@ void tesk_text_search::marks_in(const tesk_text_lines& lines, int first, int las
   const int n = (int)pattern_.size();
   for (int line = first_of_joined(lines, first); line <= last; line = joined.last + 1) {
     join(lines, line, joined);
+    if (skipped(joined))
+      continue;
     for (int match = match_from(joined.text, 0); match >= 0; match = match_from(joined.text, match + 1)) {
       const int end = match + n;
       for (int i = 0; i < (int)joined.starts.size(); i++) {

@@ -28,12 +28,17 @@ class tesk_text_search
 public:
   static constexpr int max_pattern_bytes = 200;   // a longer pattern is cut here
 
+  // Says whether a whole line (display lines joined at wraps) is left out of the search:
+  // 1 for a line whose matches are neither found nor marked.
+  using line_filter = int (*)(const char* text, int length);
+
   // A new pattern (cut at max_pattern_bytes); an empty one switches the search off.
   void set_pattern(const char* text, int match_case);
   int active() const { return !pattern_.empty(); }
   int length() const { return (int)pattern_.size(); }
   int match_case() const { return match_case_; }
   const std::string& pattern() const { return pattern_; }
+  void set_skip(line_filter skip) { skip_ = skip; }   // null: every line counts
 
   // The nearest match that starts after from (forward) or before it (backward), wrapping
   // round the whole text once; 1 with its start in *found, 0 when there is none.
@@ -59,7 +64,9 @@ private:
   // The last match that starts before limit, or -1.
   int match_before(const std::string& text, int limit) const;
   int matches_at(const std::string& text, int position) const;
+  int skipped(const joined_line& joined) const;
 
   std::string pattern_;                 // folded to lower case unless match_case_
   int match_case_ = 0;
+  line_filter skip_ = nullptr;
 };

@@ -532,6 +532,39 @@ void tesk_text_view::set_search(const char* pattern, int match_case)
   host_->view_repaint();
 }
 
+void tesk_text_view::set_search_skip(tesk_text_search::line_filter skip)
+{
+  std::lock_guard<std::mutex> hold(lock_);
+  search_.set_skip(skip);
+  forget_current_match();
+}
+
+void tesk_text_view::mark_current_match(tesk_text_place start)
+{
+  const int last = lines_.last_line();
+  match_ = start;
+  match_valid_ = 1;
+  int remaining = search_.length();
+  for (int l = start.line, offset = start.offset; remaining > 0 && l <= last; l++, offset = 0) {
+    int take = std::min(remaining, lines_.line_length(l) - offset);
+    if (take > 0)
+      match_marks_.push_back({l, offset, offset + take});
+    remaining -= std::max(take, 0);
+  }
+}
+
+void tesk_text_view::restore_match(tesk_text_place start)
+{
+  {
+    std::lock_guard<std::mutex> hold(lock_);
+    forget_current_match();
+    if (search_.active() && lines_.line_exists(start.line) && start.offset >= 0 &&
+        start.offset < lines_.line_length(start.line))
+      mark_current_match(start);
+  }
+  host_->view_repaint();
+}
+
 int tesk_text_view::current_match(tesk_text_place* start) const
 {
   if (!match_valid_)
@@ -561,15 +594,7 @@ int tesk_text_view::find_match(int forward, int* line)
     forget_current_match();
     if (search_.find(lines_, from, forward, &found)) {
       found_any = 1;
-      match_ = found;
-      match_valid_ = 1;
-      int remaining = search_.length();
-      for (int l = found.line, offset = found.offset; remaining > 0 && l <= last; l++, offset = 0) {
-        int take = std::min(remaining, lines_.line_length(l) - offset);
-        if (take > 0)
-          match_marks_.push_back({l, offset, offset + take});
-        remaining -= std::max(take, 0);
-      }
+      mark_current_match(found);
       *line = found.line;
     }
   }

@@ -144,6 +144,8 @@ public:
   // Finding text. A new pattern (empty: none) marks every match on screen and forgets
   // the current match.
   void set_search(const char* pattern, int match_case);
+  // Lines the search passes over (see tesk_text_search::line_filter); null: none.
+  void set_search_skip(tesk_text_search::line_filter skip);
   const tesk_text_search& search() const { return search_; }
   // Makes the next (forward) or previous match current: after or before the current one,
   // or from the old text's last line on screen when there is none. 1 with its first line
@@ -151,6 +153,10 @@ public:
   int find_match(int forward, int* line);
   // 1 with the current match's first byte in *start; 0 when there is none.
   int current_match(tesk_text_place* start) const;
+  // Makes the match starting at start current again, as after the text was rebuilt with
+  // that match's text now at start; nothing is current if the search is off or start is
+  // outside the text.
+  void restore_match(tesk_text_place start);
 
   // Split view: while the view is frozen above the newest line, the bottom of the window
   // shows the newest lines (see split_view.h). On by default.
@@ -179,6 +185,7 @@ private:
                   const tesk_color& colour);
   int x_of(int line, int offset) const;
   void forget_current_match();
+  void mark_current_match(tesk_text_place start);
   void draw_piece(tesk_bitmap& bitmap, const char* bytes, int count, int* x, int y,
                   const tesk_color& colour, int selected);
   int line_height_ok(const char* where) const;

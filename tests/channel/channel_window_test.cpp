@@ -1,6 +1,7 @@
 // The chat window: where diverted text lands, which tabs turn unread, paging,
 // the duplication to the main output, and the drawing of tabs and frames.
 
+#include "client/output/find_bar.h"
 #include "client/panels/channel/channel_window.h"
 #include "client/tags/output_routing.h"
 #include "support/kept_text.h"
@@ -238,6 +239,64 @@ TEST_F(ChannelWindow, AChannelKeepsABoundedAmountOfText)
   const std::string shown = text_of(d);
   EXPECT_NE(shown.find("2199" + line), std::string::npos) << "the newest line stays";
   EXPECT_EQ(shown.find("\n0" + line), std::string::npos) << "the oldest line is gone";
+}
+
+std::string line_text(tesk_ansi_display* d, int line)
+{
+  std::string text;
+  d->text_control->view.lines().append_line_text(line, 0, 1 << 20, text);
+  return text;
+}
+
+TEST_F(ChannelWindow, DroppingTheOldestTextKeepsTheReaderTheMatchAndTheLineHookInPlace)
+{
+  run({">flood", "first\n", "<"});
+  tesk_channel_display* d = window->display_of("flood");
+  ASSERT_NE(d, nullptr);
+  d->budget = tesk_text_budget(6000);
+  d->clear_text();
+  int hooked = 0;
+  d->on_line = [&](const char*) { hooked++; };
+  auto add_line = [&](int i, const char* extra) {
+    const std::string text = "chat line " + std::to_string(i) + extra + "\n";
+    d->add_text(text.c_str(), (int)text.size());
+  };
+  int next = 0;
+  // About 14 bytes a line: the first trim comes after some 430 lines and keeps the
+  // newest 210 or so, the wyvern's among them.
+  for (; next < 400; next++)
+    add_line(next, next == 380 ? " a wyvern lands" : "");
+  ASSERT_EQ(d->budget.trims(), 0);
+  ASSERT_EQ(hooked, 400);
+
+  d->open_find_bar("wyvern");
+  tesk_text_view& view = d->text_control->view;
+  tesk_text_place match;
+  ASSERT_EQ(view.current_match(&match), 1);
+  ASSERT_NE(line_text(d, match.line).find("wyvern"), std::string::npos);
+  ASSERT_FALSE(d->scrolling_enabled()) << "the view froze to show the old line";
+  const std::string bottom_text = line_text(d, view.scroll_line());
+
+  while (d->budget.trims() == 0)
+    add_line(next++, "");
+  EXPECT_EQ(hooked, next) << "kept lines are not fed to the hook again";
+  EXPECT_FALSE(d->scrolling_enabled());
+  EXPECT_EQ(line_text(d, view.scroll_line()), bottom_text) << "the reader stays on the same text";
+  ASSERT_EQ(view.current_match(&match), 1) << "the match is still current";
+  EXPECT_NE(line_text(d, match.line).find("wyvern"), std::string::npos) << line_text(d, match.line);
+  EXPECT_TRUE(view.line_on_screen(match.line));
+  for (int forward : {1, 0}) {
+    ASSERT_EQ(d->find_bar()->find(forward), 1) << "wrapping round to the only match";
+    ASSERT_EQ(view.current_match(&match), 1);
+    EXPECT_NE(line_text(d, match.line).find("wyvern"), std::string::npos) << forward;
+  }
+
+  // Once the matched line itself is dropped, nothing is current and nothing is found.
+  while (text_of(d).find("wyvern") != std::string::npos)
+    add_line(next++, "");
+  EXPECT_EQ(view.current_match(&match), 0);
+  EXPECT_EQ(d->find_bar()->find(0), 0);
+  EXPECT_STREQ(d->find_bar()->status(), "Not found");
 }
 
 // Chat reaches the main output too unless the window is on and duplication off.

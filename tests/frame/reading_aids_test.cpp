@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -68,12 +69,23 @@ TEST_F(ReadingAids, CtrlFOpensTheMainFindBarAndFindCommandsSearch)
   tesk_text_place match;
   ASSERT_EQ(output->text_control->view.current_match(&match), 1);
   EXPECT_STREQ(output->find_bar()->status(), "Found");
-  EXPECT_GT(match.line, 200) << "the newest match is the echo of the command itself";
-  ASSERT_EQ(output->find_bar()->find(0), 1);
-  ASSERT_EQ(output->text_control->view.current_match(&match), 1);
-  EXPECT_EQ(match.line, 30);
+  EXPECT_EQ(match.line, 30) << "the echo of the command itself is not a match";
   EXPECT_TRUE(output->text_control->view.line_on_screen(match.line));
   EXPECT_TRUE(output->text_control->view.split_shown()) << "reading old text splits the pane";
+
+  // A second find echoes again; round the text either way the old line is still the
+  // only match, and no echo is marked.
+  frame->handle_async_control_command("//find wyvern", 1);
+  for (int forward : {0, 1, 0}) {
+    ASSERT_EQ(output->find_bar()->find(forward), 1) << forward;
+    ASSERT_EQ(output->text_control->view.current_match(&match), 1);
+    EXPECT_EQ(match.line, 30) << forward;
+  }
+  std::vector<tesk_text_mark> marks;
+  const tesk_text_view& view = output->text_control->view;
+  view.search().marks_in(view.lines(), 0, view.last_line(), marks);
+  ASSERT_EQ(marks.size(), 1u);
+  EXPECT_EQ(marks[0].line, 30);
 
   // Without a channel window there is nothing to search there: the player is told.
   frame->handle_async_control_command("//cfind wyvern", 1);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <string>
 
 namespace {
@@ -163,6 +165,36 @@ const line_case line_cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, CommandMatching, testing::ValuesIn(line_cases),
                          [](const testing::TestParamInfo<line_case>& info) { return info.param.name; });
+
+struct echo_case
+{
+  const char* name;
+  const char* text;
+  int find_echo;
+};
+
+const echo_case echo_cases[] = {
+  {"Find", ">//find dragon<", 1},
+  {"ShortestAbbreviation", ">//fi dragon<", 1},
+  {"ChannelFind", ">//cfind dragon<", 1},
+  {"CapitalLetters", ">//FIND dragon<", 1},
+  {"FindWithoutText", ">//find<", 1},
+  {"TooShortToBeFind", ">//f dragon<", 0},
+  {"LongerWord", ">//findx dragon<", 0},
+  {"OtherCommand", ">//speech on<", 0},
+  {"GameCommandNamingFind", ">say //find dragon<", 0},
+  {"NotAnEcho", "//find dragon", 0},
+  {"ServerText", "The dragon sleeps.", 0},
+  {"Empty", "", 0},
+};
+
+TEST(FindCommandEcho, IsRecognisedByItsMarkAndCommandWord)
+{
+  for (const echo_case& c : echo_cases)
+    EXPECT_EQ(c.find_echo, tesk_find_command_echo(c.text, (int)strlen(c.text))) << c.name;
+  const char cut[] = ">//find dragon<";
+  EXPECT_EQ(0, tesk_find_command_echo(cut, 4)) << "only length bytes are read";
+}
 
 TEST_F(ClientCommands, EchoMarksTheLineWhenLocalEchoIsOn)
 {

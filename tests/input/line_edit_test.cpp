@@ -9,6 +9,7 @@
 #include "support/log_capture.h"
 #include "support/poll_until.h"
 #include "support/recording_view.h"
+#include "support/x_keyboard.h"
 #include "tesk_wx/font.h"
 
 #include <gtest/gtest.h>
@@ -999,6 +1000,190 @@ TEST_F(RealKeys, HiddenInputCannotBeReadOutSelectedOrCopied)
     EXPECT_TRUE(!entry || std::string(entry).find("Secret") == std::string::npos) << slot;
   }
 }
+
+// The context menu GTK shows on a right click in a control, through the toolkit's
+// own objects (looked up at run time, like accessible_text): each item's label with
+// its mnemonic mark removed, " (off)" after one that cannot be used. Empty while no
+// menu of the control is shown.
+std::vector<std::string> shown_context_menu(wxWindow* window)
+{
+  struct list
+  {
+    void* data;
+    list* next;
+    list* prev;
+  };
+  using widget_fn = void* (*)(void*);
+  using list_fn = list* (*)(void*);
+  using type_fn = unsigned long (*)();
+  using is_a_fn = int (*)(void*, unsigned long);
+  using flag_fn = int (*)(void*);
+  using label_fn = const char* (*)(void*);
+  using free_fn = void (*)(list*);
+  auto bin_child = (widget_fn)dlsym(RTLD_DEFAULT, "gtk_bin_get_child");
+  auto menus_of = (list_fn)dlsym(RTLD_DEFAULT, "gtk_menu_get_for_attach_widget");
+  auto children = (list_fn)dlsym(RTLD_DEFAULT, "gtk_container_get_children");
+  auto text_view_type = (type_fn)dlsym(RTLD_DEFAULT, "gtk_text_view_get_type");
+  auto entry_type = (type_fn)dlsym(RTLD_DEFAULT, "gtk_entry_get_type");
+  auto item_type = (type_fn)dlsym(RTLD_DEFAULT, "gtk_menu_item_get_type");
+  auto is_a = (is_a_fn)dlsym(RTLD_DEFAULT, "g_type_check_instance_is_a");
+  auto visible = (flag_fn)dlsym(RTLD_DEFAULT, "gtk_widget_get_visible");
+  auto sensitive = (flag_fn)dlsym(RTLD_DEFAULT, "gtk_widget_is_sensitive");
+  auto label = (label_fn)dlsym(RTLD_DEFAULT, "gtk_menu_item_get_label");
+  auto free_list = (free_fn)dlsym(RTLD_DEFAULT, "g_list_free");
+  std::vector<std::string> items;
+  if (!bin_child || !menus_of || !children || !text_view_type || !entry_type || !item_type || !is_a ||
+      !visible || !sensitive || !label || !free_list) {
+    items.push_back("<no toolkit functions>");
+    return items;
+  }
+  void* widget = window->GetHandle();
+  if (!is_a(widget, text_view_type()) && !is_a(widget, entry_type()))
+    widget = bin_child(widget);
+  list* menus = widget ? menus_of(widget) : nullptr;
+  for (list* m = menus; m; m = m->next) {
+    if (!visible(m->data))
+      continue;
+    list* entries = children(m->data);
+    for (list* e = entries; e; e = e->next) {
+      const char* text = is_a(e->data, item_type()) ? label(e->data) : nullptr;
+      if (!text || !*text || !visible(e->data))
+        continue;
+      std::string name;
+      for (const char* c = text; *c; c++)
+        if (*c != '_')
+          name += *c;
+      items.push_back(name + (sensitive(e->data) ? "" : " (off)"));
+    }
+    free_list(entries);
+  }
+  return items;                                  // the list of menus belongs to the toolkit
+}
+
+bool has_item(const std::vector<std::string>& items, const std::string& item)
+{
+  for (const std::string& i : items)
+    if (i == item)
+      return true;
+  return false;
+}
+
+std::string listed(const std::vector<std::string>& items)
+{
+  std::string text;
+  for (const std::string& i : items)
+    text += "[" + i + "]";
+  return text;
+}
+
+TEST_F(RealKeys, ContextMenuPastesAsAsciiAndOffersNoCopyOfHiddenInput)
+{
+  x_keyboard keyboard;
+  ASSERT_TRUE(keyboard.ok()) << keyboard.error();
+  host.system_clipboard = 1;
+  ASSERT_TRUE(wxTheClipboard->Open());
+  wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8("caf\xc3\xa9 cr\xc3\xa8me")));
+  wxTheClipboard->Close();
+  keys("say ");
+  log_capture log(2);
+  sim_.MouseMove(field()->ClientToScreen(wxPoint(40, 4)));
+  settle_a_little();
+  sim_.MouseClick(wxMOUSE_BTN_RIGHT);
+  std::vector<std::string> items;
+  ASSERT_TRUE(settle([&] { return has_item(items = shown_context_menu(field()), "Paste"); }))
+      << listed(items);
+  EXPECT_TRUE(has_item(items, "Copy (off)")) << "nothing is selected: " << listed(items);
+  ASSERT_TRUE(keyboard.tap("p"));                // the Paste item's mnemonic
+  EXPECT_TRUE(settle([&] { return edit().text() == "say cafe creme"; })) << edit().text();
+  EXPECT_TRUE(log.contains("tesk_line_edit::pasteEvent()\n"));
+  EXPECT_TRUE(settle([&] { return shown_context_menu(field()).empty(); }));
+
+  edit().clear();
+  ASSERT_EQ(1, set_clipboard_data("before"));
+  edit().disable_echo();
+  ASSERT_TRUE(settle([&] { return wxWindow::FindFocus() == field(); }));
+  keys("Secret1");
+  sim_.MouseMove(field()->ClientToScreen(wxPoint(20, 4)));
+  settle_a_little();
+  sim_.MouseClick(wxMOUSE_BTN_RIGHT);
+  ASSERT_TRUE(settle([&] { return has_item(items = shown_context_menu(field()), "Paste"); }))
+      << listed(items);
+  EXPECT_FALSE(has_item(items, "Copy")) << listed(items);
+  EXPECT_FALSE(has_item(items, "Cut")) << listed(items);
+  ASSERT_TRUE(keyboard.tap("c"));                // Copy's mnemonic does nothing
+  ASSERT_TRUE(keyboard.tap("t"));                // nor Cut's
+  settle_a_little();
+  ASSERT_TRUE(keyboard.tap("Escape"));
+  EXPECT_TRUE(settle([&] { return shown_context_menu(field()).empty(); }));
+  EXPECT_EQ("before", clipboard_text());
+  EXPECT_EQ("Secret1", edit().text());
+  // The clipboard and the primary selection own what was set last until cleared.
+  for (bool primary : {false, true}) {
+    wxTheClipboard->UsePrimarySelection(primary);
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->Clear();
+    wxTheClipboard->Close();
+  }
+  wxTheClipboard->UsePrimarySelection(false);
+}
+
+// Input methods: GTK's own input method composes inside the field from the keys a
+// keyboard sends (symbols it lacks are mapped to spare key codes for the test); the
+// field shows the composed letter and the line is sent in its plain form.
+struct composed_key
+{
+  const char* symbol;
+  std::vector<const char*> held;
+};
+
+struct composing_case
+{
+  const char* name;
+  std::vector<composed_key> keys;
+  const char* shown;     // UTF-8
+  const char* sent;
+};
+
+class RealKeysComposing : public RealKeys, public testing::WithParamInterface<composing_case>
+{
+};
+
+TEST_P(RealKeysComposing, TheFieldShowsTheLetterAndThePlainFormIsSent)
+{
+  const composing_case& c = GetParam();
+  x_keyboard keyboard;
+  ASSERT_TRUE(keyboard.ok()) << keyboard.error();
+  std::vector<const char*> symbols;
+  for (const composed_key& k : c.keys) {
+    symbols.push_back(k.symbol);
+    symbols.insert(symbols.end(), k.held.begin(), k.held.end());
+  }
+  ASSERT_TRUE(keyboard.prepare(symbols));
+  settle_a_little();                           // the toolkit reads the new keymap
+  for (const char* letter : {"c", "a", "f"})
+    ASSERT_TRUE(keyboard.tap(letter));
+  for (const composed_key& k : c.keys)
+    ASSERT_TRUE(keyboard.tap(k.symbol, k.held));
+  EXPECT_TRUE(settle([&] { return edit().text() == c.shown; })) << edit().text();
+  EXPECT_EQ(wxString::FromUTF8(c.shown), field()->GetValue());
+  EXPECT_EQ("", host.calls);
+  key(WXK_RETURN);
+  EXPECT_EQ(std::string("send ") + c.sent, host.calls);
+  EXPECT_EQ("", edit().text());
+}
+
+const composing_case composing_cases[] = {
+  {"DeadAcuteThenE", {{"dead_acute", {}}, {"e", {}}}, "caf\xc3\xa9", "cafe"},
+  {"DeadGraveThenShiftA", {{"dead_grave", {}}, {"a", {"Shift_L"}}}, "caf\xc3\x80", "cafA"},
+  {"CtrlShiftUHexThenSpace",
+   {{"u", {"Control_L", "Shift_L"}}, {"e", {}}, {"9", {}}, {"space", {}}},
+   "caf\xc3\xa9",
+   "cafe"},
+  {"ComposeApostropheE", {{"Multi_key", {}}, {"apostrophe", {}}, {"e", {}}}, "caf\xc3\xa9", "cafe"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, RealKeysComposing, testing::ValuesIn(composing_cases),
+                         [](const testing::TestParamInfo<composing_case>& info) { return info.param.name; });
 #endif
 
 // Keys a character is typed with on some keyboard are left to the control.

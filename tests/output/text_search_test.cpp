@@ -115,6 +115,58 @@ TEST(text_search, marks_every_match_including_overlapping_ones)
   EXPECT_EQ(got, "0:0-2 0:1-3 0:2-4 1:0-2 ");
 }
 
+// Leaves out lines that begin with "#", as the client leaves out its own echoes.
+int skip_hash_lines(const char* text, int length)
+{
+  return length > 0 && text[0] == '#';
+}
+
+std::string found_skipping(const tesk_text_lines& lines, int line, int offset, int forward)
+{
+  tesk_text_search search;
+  search.set_pattern("dragon", 0);
+  search.set_skip(skip_hash_lines);
+  tesk_text_place from;
+  from.line = line;
+  from.offset = offset;
+  tesk_text_place found;
+  if (!search.find(lines, from, forward, &found))
+    return "none";
+  return std::to_string(found.line) + ":" + std::to_string(found.offset);
+}
+
+TEST(text_search, skipped_lines_are_never_found_nor_marked_even_round_the_end)
+{
+  // Lines: 0 "#find dragon", 1 "a dragon", 2 "#find dragon" cut in two by the wrap
+  // width (display lines 2 and 3), 4 "calm", 5 "".
+  tesk_text_lines lines;
+  fill(lines, "#find dragon\na dragon\n#find dragon dragon\ncalm\n", 14);
+  ASSERT_FALSE(lines.hard_newline(2)) << "the third line must be wrapped for this test";
+  const find_row rows[] = {
+      {"upwards from the end passes the newest echo", "", 0, 5, 0, 0, "1:2"},
+      {"downwards from the top passes the oldest echo", "", 0, 0, -1, 1, "1:2"},
+      {"next from the only match wraps round to it", "", 0, 1, 2, 1, "1:2"},
+      {"previous from the only match wraps round to it", "", 0, 1, 2, 0, "1:2"},
+      {"starting inside an echo", "", 0, 2, 8, 0, "1:2"},
+      {"starting on the wrapped half of an echo", "", 0, 3, 2, 1, "1:2"},
+  };
+  for (const find_row& row : rows)
+    EXPECT_EQ(found_skipping(lines, row.line, row.offset, row.forward), row.expected) << row.name;
+
+  tesk_text_search search;
+  search.set_pattern("dragon", 0);
+  search.set_skip(skip_hash_lines);
+  std::vector<tesk_text_mark> marks;
+  search.marks_in(lines, 0, 5, marks);
+  ASSERT_EQ(marks.size(), 1u);
+  EXPECT_EQ(marks[0].line, 1);
+
+  tesk_text_lines only_echoes;
+  fill(only_echoes, "#find dragon\n#find dragon\n", 0);
+  EXPECT_EQ(found_skipping(only_echoes, 2, 0, 0), "none");
+  EXPECT_EQ(found_skipping(only_echoes, 0, 3, 1), "none");
+}
+
 TEST(text_search, long_patterns_are_cut)
 {
   tesk_text_search search;

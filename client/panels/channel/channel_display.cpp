@@ -13,10 +13,8 @@ void tesk_channel_display::add_text(const char* text, int length)
   if (budget.add(text, length)) {
     tesk_log(TESK_LOG_DEBUG, "Warning in tesk_channel_display::add_text(), over %d bytes kept, older text dropped.\n",
              (int)tesk_text_budget::default_limit);
-    clear_scrollback();
-    reset_colors();
     const std::string& kept = budget.kept();
-    display_socket_data(kept.data(), (int)kept.size());
+    output->rebuild_without_oldest(kept.data(), (int)kept.size(), length);
     return;
   }
   display_socket_data(text, length);
