@@ -3,6 +3,7 @@
 #include "client/panels/channel/channel_tabs.h"
 #include "tesk_client_core/debug_log.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -23,8 +24,15 @@ void tesk_channel_display::add_text(const char* text, int length)
              (int)tesk_text_budget::default_limit);
     clear_scrollback();
     reset_colors();
+    // The lines shown again were heard before: only the new text's lines reach the hook,
+    // and an unfinished line starts over from the kept text.
     const std::string& kept = budget.kept();
-    display_socket_data(kept.data(), (int)kept.size());
+    const int old_part = std::max(0, (int)kept.size() - length);
+    replaying_ = 1;
+    force_trigger_line();
+    display_socket_data(kept.data(), old_part);
+    replaying_ = 0;
+    display_socket_data(kept.data() + old_part, (int)kept.size() - old_part);
     return;
   }
   display_socket_data(text, length);
@@ -76,6 +84,6 @@ void tesk_channel_display::repaint_dc(tesk_bitmap& target)
 
 void tesk_channel_display::single_line_trigger(Buffer& line)
 {
-  if (on_line)
+  if (on_line && !replaying_)
     on_line(line.text());
 }

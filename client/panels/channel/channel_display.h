@@ -29,4 +29,7 @@ public:
 
   tesk_channel_button* tab;     // leaves the gap in the frame; not owned
   tesk_text_budget budget;
+
+private:
+  int replaying_ = 0;           // rebuilding from the kept text: its lines were heard already
 };
