@@ -260,7 +260,7 @@ int tesk_file_updater::update(const char* host, const char* remote_root, const c
     const char* name = entry->name.c_str();
     if (!name_is_allowed(name)) {
       print_about("Refusing file name '", name, "' from the remote manifest.");
-      other_errors++;
+      refused++;
       continue;
     }
     if (exclude.contains(entry.get())) {
@@ -306,22 +306,26 @@ int tesk_file_updater::update(const char* host, const char* remote_root,
     return TESK_UPDATE_NOT_WRITABLE;
   }
   collect_own_names();
-  for (const mzu_file_manifest_entry* entry : selected)
+  // A refused name is neither a file to update nor a failure: the same manifest would be refused again.
+  std::vector<const mzu_file_manifest_entry*> allowed;
+  for (const mzu_file_manifest_entry* entry : selected) {
+    const int local_length = (int)(target_dir.size() + 1 + entry->name.size());
+    if (!name_is_allowed(entry->name.c_str()) || local_length > Buffer::max_length) {
+      print_about("Refusing file name '", entry->name.c_str(), "' from the remote manifest.");
+      refused++;
+      continue;
+    }
+    allowed.push_back(entry);
     bytes_expected += entry->size;
-  to_update = (int)selected.size();
+  }
+  to_update = (int)allowed.size();
   last_save = now_seconds();
   dirty = 0;
   save_failed = 0;
 
-  for (const mzu_file_manifest_entry* entry : selected) {
+  for (const mzu_file_manifest_entry* entry : allowed) {
     const char* name = entry->name.c_str();
     std::string local = target_dir + "/" + entry->name;
-    if (!name_is_allowed(name) || (int)local.size() > Buffer::max_length) {
-      print_about("Refusing file name '", name, "' from the remote manifest.");
-      other_errors++;
-      bytes_done += entry->size;
-      continue;
-    }
     if (verbose)
       print_about("Updating file '", name, "'.");
     if (!tesk_recursive_mkdir(local.c_str(), 0700, nullptr)) {

@@ -69,7 +69,9 @@ public:
 
   const mzu_file_manifest& local_manifest() const { return manifest; }
   int loaded_entries = 0, kept_entries = 0, remote_entries = 0, skipped = 0;
-  int to_update = 0, updated = 0, download_failures = 0, other_errors = 0;
+  int to_update = 0, updated = 0, download_failures = 0;
+  int other_errors = 0;   // files that arrived but could not be put in place
+  int refused = 0;        // names from the remote manifest never written (unsafe or protected)
   double bytes_expected = 0, bytes_done = 0, progress = 0, bytes_updated = 0;
 
   void file_progress(int bytes, int total);          // from the downloads in progress

@@ -46,6 +46,7 @@ int tesk_soundpack_update_run(const char* soundpack_dir, const tesk_soundpack_up
   report->updated = updater.updated;
   report->download_failures = updater.download_failures;
   report->other_errors = updater.other_errors;
+  report->refused = updater.refused;
   tesk_release_file_lock(lock);
   return result;
 }

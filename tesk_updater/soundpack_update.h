@@ -29,7 +29,8 @@ struct tesk_soundpack_update_report
   int to_update = 0;
   int updated = 0;
   int download_failures = 0;
-  int other_errors = 0;
+  int other_errors = 0;                    // files that could not be put in place
+  int refused = 0;                         // names of the remote manifest refused
 };
 
 // Runs one update of soundpack_dir; a tesk_update_result (7 when locked).

@@ -53,12 +53,11 @@ void tesk_soundpack::parse_audio_tag(const char* data)
     n++;
   }
   name[n] = 0;
-  tesk_sound_effect* effect = nullptr;
-  if (tesk_sound_name_is_safe(name))
-    effect = get_sound_data(name);
-  else
-    tesk_log(TESK_LOG_DEBUG, "tesk_soundpack::parse_audio_tag() - refused sound name '%s'\n",
-             tesk_escaped(name).text());
+  if (!tesk_sound_name_is_safe(name)) {
+    refuse(name);
+    return;
+  }
+  tesk_sound_effect* effect = get_sound_data(name);
   if (!effect) {
     tesk_log(TESK_LOG_ERROR, "tesk_soundpack::parse_audio_tag - no sound available for '%s'\n",
              tesk_escaped(data).text());
@@ -78,6 +77,22 @@ void tesk_soundpack::parse_audio_tag(const char* data)
   else
     tesk_log(TESK_LOG_ERROR, "tesk_soundpack::parse_audio_tag() - data for '%s' has %d channel format?\n",
              tesk_escaped(effect->name).text(), effect->channels);
+}
+
+void tesk_soundpack::refuse(const char* name)
+{
+  // A server repeating a bad name must not fill the log; the set stays bounded.
+  if (refused_names_.count(name))
+    return;
+  if ((int)refused_names_.size() < tesk_soundpack_max_refused_names) {
+    refused_names_.insert(name);
+    tesk_log(TESK_LOG_DEBUG, "tesk_soundpack::parse_audio_tag() - refused sound name '%s', it is not played.\n",
+             tesk_escaped(name).text());
+  } else if (!refused_names_full_) {
+    refused_names_full_ = 1;
+    tesk_log(TESK_LOG_DEBUG, "tesk_soundpack::parse_audio_tag() - %d sound names refused, further ones are not "
+                             "logged.\n", tesk_soundpack_max_refused_names);
+  }
 }
 
 tesk_sound_effect* tesk_soundpack::get_sound_data(const char* name)

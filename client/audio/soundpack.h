@@ -7,6 +7,7 @@
 #include "tesk_core/threads.h"
 
 #include <cstdint>
+#include <set>
 #include <string>
 
 constexpr int tesk_soundpack_decode_limit = 1764000;   // ten seconds of 44.1 kHz 16-bit stereo
@@ -17,6 +18,7 @@ constexpr int tesk_soundpack_max_effects = 256;         // names remembered at o
 constexpr long tesk_soundpack_max_cached_bytes = 48L * 1024 * 1024;   // decoded samples kept
 constexpr int tesk_sound_effect_name_size = 1000;
 constexpr int tesk_sound_tag_token_max = 5999;
+constexpr int tesk_soundpack_max_refused_names = 64;    // refused names remembered, each logged once
 
 enum tesk_sound_state
 {
@@ -79,6 +81,8 @@ private:
   int drop_least_recently_used(const tesk_sound_effect* keep, int loaded_only);
   // Makes room for size more bytes of samples; 1 when they fit.
   int make_room(long size, const tesk_sound_effect* keep);
+  // A name that may not be looked up: logged the first time only, never cached.
+  void refuse(const char* name);
 
   std::string config_dir_;
   tesk_sound_effect* effects_ = nullptr;
@@ -87,4 +91,6 @@ private:
   int count_ = 0;
   long bytes_ = 0;
   uint64_t clock_ = 0;
+  std::set<std::string> refused_names_;   // already logged; the GUI thread's only
+  int refused_names_full_ = 0;            // the last refusal logged said further ones are not
 };

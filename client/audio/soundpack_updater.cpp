@@ -141,12 +141,24 @@ int tesk_soundpack_updater::run_once()
                  tesk_soundpack_manifest_name);
       if (report.to_update > 0)
         tesk_log(TESK_LOG_VERBOSE, "%d/%d files successfully updated.\n", report.updated, report.to_update);
-      // A download cut off, refused by a full disk or answered with lies is worth another
-      // try soon; the old files are still in place meanwhile.
+      // A name the manifest should not have is refused at every run: it neither
+      // shortens the pause nor counts as a file.
+      if (report.refused > 0)
+        tesk_log(TESK_LOG_DEBUG, "Soundpack update: %d file names of the remote manifest were refused.\n",
+                 report.refused);
+      // A download cut off, refused by a full disk or answered with lies, or a file that
+      // could not be put in place, is worth another try soon; the old files are still in
+      // place meanwhile.
       if (report.download_failures > 0) {
         tesk_log(TESK_LOG_ERROR, "Soundpack update incomplete: %d of %d files could not be downloaded.  Trying again "
                                  "in ten minutes.\n",
                  report.download_failures, report.to_update);
+        return timing_.failure_pause_ms;
+      }
+      if (report.other_errors > 0) {
+        tesk_log(TESK_LOG_ERROR, "Soundpack update incomplete: %d of %d files could not be installed.  Trying again "
+                                 "in ten minutes.\n",
+                 report.other_errors, report.to_update);
         return timing_.failure_pause_ms;
       }
       tesk_log(TESK_LOG_VERBOSE, "Soundpack update success, sleeping six hours.\n");

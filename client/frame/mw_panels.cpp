@@ -289,7 +289,17 @@ void tesk_mw_panels::reset()
   status_bar_->reset();
   group_display_->reset();
   automap_->full_clear();
+  // The next session's first "dirs" may name no exits: the old room's must not show.
+  automap_->set_exit_mask(0);
+  button_bars_.direction.enable_exits(0);
   button_bars_.disconnected();
+}
+
+void tesk_mw_panels::end_server_stream()
+{
+  if (routing_.channel_diversion())
+    routing_.channel_undivert();
+  channel_->end_server_stream();
 }
 
 void tesk_mw_panels::automap_wall_bump()

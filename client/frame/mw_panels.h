@@ -91,9 +91,11 @@ public:
   // Moves the automap into the main frame (docked) or into its floating frame, then
   // shows or hides it as enable_automap does.
   void set_automap_dock_state();
-  // A disconnect: every popup closed, the panels back to their first state
-  // (the channel diversion stays, as the server may still be inside one).
+  // A disconnect: every popup closed, the panels back to their first state.
   void reset();
+  // The server's stream ended: the channel displays' readers start afresh and a chat
+  // diversion it left open ends, so the next session's text arrives whole in the main output.
+  void end_server_stream();
   // Per tick: a log-in that had to wait for its turn.
   void tick() { dispatcher_.tick(); }
   int tick_needed() const { return dispatcher_.login_waiting(); }  // a log-in waits its turn

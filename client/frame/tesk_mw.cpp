@@ -581,6 +581,7 @@ void tesk_mw::connection_reset_decoder()
   decoder_.resume_text();
   // An escape the old stream left open would swallow the first bytes of the next one.
   main_output->end_server_stream();
+  panels_->end_server_stream();
 }
 
 void tesk_mw::connection_show(const char* text)

@@ -45,7 +45,7 @@ public:
 
   // Writing (server text, local text, colours).
   void display_socket_data(const char* data, int length) { output->display_socket_data(data, length); }
-  void end_server_stream() { output->end_server_stream(); }
+  int end_server_stream() { return output->end_server_stream(); }
   void write(const char* text) { output->write(text); }
   void set_color(int code1, int code2) { output->set_color(code1, code2); }
   void reset_colors() { output->reset_colors(); }

@@ -55,9 +55,11 @@ void tesk_ansi_output::display_socket_data(const char* data, int length)
   parser_.feed(data, length, *this);
 }
 
-void tesk_ansi_output::end_server_stream()
+int tesk_ansi_output::end_server_stream()
 {
+  const int cut = parser_.in_escape();
   parser_.reset();
+  return cut;
 }
 
 void tesk_ansi_output::write(const char* text)

@@ -48,7 +48,7 @@ public:
 
   // Writing.
   void display_socket_data(const char* data, int length);   // server text with escapes
-  void end_server_stream();                                  // drops a sequence a lost connection cut off
+  int end_server_stream();                                   // drops a sequence a lost connection cut off; 1 if one was
   void write(const char* text);                              // local text, no escapes
   void set_color(int code1, int code2);                      // two SGR values in turn
   void reset_colors();

@@ -15,3 +15,10 @@ int tesk_text_budget::add(const char* text, int length)
   trims_++;
   return 1;
 }
+
+void tesk_text_budget::drop_from_last(char byte)
+{
+  const size_t at = kept_.rfind(byte);
+  if (at != std::string::npos)
+    kept_.erase(at);
+}

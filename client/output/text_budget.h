@@ -19,6 +19,8 @@ public:
   const std::string& kept() const { return kept_; }
   // The pane was emptied.
   void clear() { kept_.clear(); }
+  // Forgets the kept text from the last byte of that value on (a sequence the stream cut off).
+  void drop_from_last(char byte);
   int trims() const { return trims_; }
 
 private:

@@ -197,3 +197,42 @@ TEST_F(SoundpackUpdater, FailedDownloadIsRetriedAfterTheShortPause)
 }
 
 }  // namespace
+
+namespace {
+
+// A name the manifest should not have is refused at every run: it neither shortens
+// the pause nor counts as a file to update.
+TEST_F(SoundpackUpdater, ARefusedNameKeepsTheLongPause)
+{
+  timing.success_pause_ms = 600000;
+  publish({{"bell.ogg", "ding"}}, token_for("x") + " 1 ../escape.ogg\n");
+  log_capture log;
+  start();
+  ASSERT_TRUE(wait_for([&] { return updater->successes() >= 1; })) << log.text();
+  EXPECT_EQ(1, updater->runs());
+  EXPECT_EQ("ding", local("bell.ogg"));
+  EXPECT_TRUE(log.contains("1/1 files successfully updated.")) << log.text();
+  EXPECT_TRUE(log.contains("1 file names of the remote manifest were refused.")) << log.text();
+  EXPECT_FALSE(log.contains("incomplete")) << log.text();
+}
+
+// A file that arrived but could not be put in place (here a plain file stands where
+// its folder should be) is tried again after the short pause, not in six hours.
+TEST_F(SoundpackUpdater, AFileThatCannotBePutInPlaceIsRetriedAfterTheShortPause)
+{
+  timing.success_pause_ms = 600000;
+  publish({{"bell.ogg", "ding"}, {"sub/gong.ogg", "gong!"}});
+  config.write_file("soundpack/sub", "a file where the folder should be");
+  log_capture log;
+  start();
+  ASSERT_TRUE(wait_for([&] { return updater->runs() >= 2; })) << log.text();
+  EXPECT_EQ(0, updater->successes());
+  EXPECT_EQ("ding", local("bell.ogg"));
+  EXPECT_TRUE(log.contains("Soundpack update incomplete: 1 of 2 files could not be installed.")) << log.text();
+
+  fs::remove(pack_dir + "/sub");
+  ASSERT_TRUE(wait_for([&] { return updater->successes() >= 1; })) << log.text();
+  EXPECT_EQ("gong!", local("sub/gong.ogg"));
+}
+
+}  // namespace

@@ -47,4 +47,40 @@ TEST(ChannelLines, EachChannelLineReachesTheHookOnceWithItsName)
   tesk_destroy_global_fonts();
 }
 
+// A channel past its budget is rebuilt from its newer half: the lines shown again
+// were heard already and must not reach the hook a second time, while a line the
+// new text finishes is heard whole.
+TEST(ChannelLines, ARebuildDoesNotRepeatLinesHeardBefore)
+{
+  initialize_themes();
+  tesk_create_global_fonts("DejaVu Sans Mono");
+  wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "channel rebuild", wxDefaultPosition, wxSize(800, 400));
+  {
+    tesk_channel_window window(frame);
+    window.SetSize(0, 0, 780, 200);
+    window.Show(1);
+    std::vector<std::string> heard;
+    window.on_line = [&](const char* channel, const char* line) { heard.push_back(std::string(channel) + "|" + line); };
+    window.set_divert_channel("gossip");
+    tesk_channel_display* d = window.display_of("gossip");
+    ASSERT_NE(d, nullptr);
+    d->budget = tesk_text_budget(200);
+    std::vector<std::string> said;
+    for (int i = 0; i < 40; i++) {
+      const std::string line = "line number " + std::to_string(i);
+      said.push_back("gossip|" + line);
+      // Each line arrives in two pieces, so that some rebuilds start with one unfinished.
+      const std::string first = line.substr(0, 5), rest = line.substr(5) + "\n";
+      window.display_socket_data(first.data(), (int)first.size());
+      window.display_socket_data(rest.data(), (int)rest.size());
+    }
+    EXPECT_GE(d->budget.trims(), 4);
+    EXPECT_EQ(heard, said);
+    EXPECT_NE(d->text_control->view.lines().all_text().find("line number 38\nline number 39\n"), std::string::npos);
+  }
+  frame->Destroy();
+  wxTheApp->ProcessIdle();
+  tesk_destroy_global_fonts();
+}
+
 }  // namespace

@@ -112,7 +112,10 @@ TEST_F(SoundpackUpdate, HostileNamesAreRefusedAndNothingLandsOutside)
   std::set<std::string> outside_before = tree(config.path());
 
   ASSERT_EQ(TESK_UPDATE_OK, run());
-  EXPECT_EQ((int)hostile.size(), report.other_errors);
+  EXPECT_EQ((int)hostile.size(), report.refused);
+  EXPECT_EQ(0, report.other_errors);
+  EXPECT_EQ(0, report.download_failures);
+  EXPECT_EQ(1, report.to_update) << "a refused name is not a file to update";
   EXPECT_EQ(1, report.updated);
   EXPECT_EQ("fine", local("good.ogg"));
   EXPECT_EQ("player's own", local("custom/rain.ogg"));

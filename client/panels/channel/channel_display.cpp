@@ -3,6 +3,14 @@
 #include "client/panels/channel/channel_tabs.h"
 #include "tesk_client_core/debug_log.h"
 
+#include <cstring>
+
+namespace {
+
+constexpr char escape_byte = 27;   // starts every sequence
+
+}  // namespace
+
 tesk_channel_display::tesk_channel_display(wxWindow* parent, const wxString& name, tesk_channel_button* t)
   : tesk_ansi_display(parent, wxID_ANY, name), tab(t)
 {
@@ -24,6 +32,15 @@ void tesk_channel_display::clear_text()
 {
   budget.clear();
   clear_scrollback();
+}
+
+void tesk_channel_display::end_session()
+{
+  if (end_server_stream())
+    budget.drop_from_last(escape_byte);
+  // Written as server text, so that a rebuild from the kept text shows the same.
+  const char* end = trigger_pending() ? "\x1b[0m\n" : "\x1b[0m";
+  add_text(end, (int)strlen(end));
 }
 
 void tesk_channel_display::repaint_dc(tesk_bitmap& target)

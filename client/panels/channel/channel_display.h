@@ -18,6 +18,10 @@ public:
   void add_text(const char* text, int length);
   // Every line gone (the budget too).
   void clear_text();
+  // The server's stream ended (a lost connection): a sequence it cut off is forgotten,
+  // in the kept text too, and a line it left unfinished is ended, so the next
+  // session's chat starts in the default colours on a line of its own.
+  void end_session();
   void repaint_dc(tesk_bitmap& target) override;
   // Each complete line of the channel's text, once the channel window set it.
   void single_line_trigger(Buffer& line) override;

@@ -141,6 +141,12 @@ void tesk_channel_window::clear_divert_channel()
   list_.clear_divert();
 }
 
+void tesk_channel_window::end_server_stream()
+{
+  for (auto& w : widgets_)
+    w.second.display->end_session();
+}
+
 void tesk_channel_window::mark_unread(const tesk_channel_entry* e)
 {
   channel_widgets* w = widgets_of(e);

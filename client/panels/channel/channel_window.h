@@ -30,6 +30,10 @@ public:
   void set_divert_channel(const char* name) override;
   void clear_divert_channel() override;
 
+  // The server's stream ended (a lost connection): every channel's display forgets a
+  // sequence it cut off and ends a line it left unfinished.
+  void end_server_stream();
+
   // Each complete line of a channel's own display (not the combined tab), with its name.
   std::function<void(const char* channel, const char* line)> on_line;
 
