@@ -534,7 +534,7 @@ void tesk_text_view::set_search(const char* pattern, int match_case)
 
 void tesk_text_view::set_search_skip(tesk_text_search::line_filter skip)
 {
-  std::lock_guard<std::mutex> hold(lock_);
+  std::lock_guard<std::recursive_mutex> hold(lock_);
   search_.set_skip(skip);
   forget_current_match();
 }
@@ -556,7 +556,7 @@ void tesk_text_view::mark_current_match(tesk_text_place start)
 void tesk_text_view::restore_match(tesk_text_place start)
 {
   {
-    std::lock_guard<std::mutex> hold(lock_);
+    std::lock_guard<std::recursive_mutex> hold(lock_);
     forget_current_match();
     if (search_.active() && lines_.line_exists(start.line) && start.offset >= 0 &&
         start.offset < lines_.line_length(start.line))
