@@ -414,6 +414,9 @@ void tesk_mw::host_enable_echo()
 
 void tesk_mw::repaint_handler(wxPaintEvent&)
 {
+  // Panels painting over the backdrop reach here too; the backdrop is hidden there.
+  if (tesk_embedded_window::children_cover(this, GetUpdateRegion()))
+    return;
   wxPaintDC dc(this);
   int cw = 0, ch = 0;
   GetClientSize(&cw, &ch);
