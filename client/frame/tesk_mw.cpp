@@ -80,6 +80,9 @@ tesk_mw::tesk_mw(const wxString& title, const wxPoint& position, const wxSize& s
   main_window = this;
   SetName("tesk frame " + title);
   SetBackgroundColour(*wxBLACK);
+  // The backdrop covers the whole client area on each paint: without this the toolkit
+  // makes an erase context, with a style look-up, for every paint of every panel.
+  SetBackgroundStyle(wxBG_STYLE_PAINT);
 
   input_window_ = new tesk_input_window(this, wxID_ANY, "main input window", command_path_);
   command_path_.set_input_window(input_window_);
