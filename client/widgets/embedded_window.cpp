@@ -45,9 +45,11 @@ tesk_embedded_window::tesk_embedded_window(wxWindow* parent, int id, const wxStr
   Create(parent, id, position, size, style, name);
   // Each paint's device context takes the window's font and text colour; without its own
   // the toolkit looks both up in the top-level window's style on every paint, which costs
-  // far more than the panel's drawing. The panels draw text through their own fonts.
-  SetOwnFont(*wxNORMAL_FONT);
-  SetOwnForegroundColour(*wxWHITE);
+  // far more than the panel's drawing. The panels draw text through their own fonts, so
+  // the values are only stored: setting them through the toolkit would restyle the
+  // widget and the native controls some panels hold.
+  m_font = *wxNORMAL_FONT;
+  m_foregroundColour = *wxWHITE;
   if (device_scale() != 1)
     make_bitmap(bitmap->GetWidth(), bitmap->GetHeight(), device_scale());
 }

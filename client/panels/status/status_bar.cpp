@@ -54,8 +54,8 @@ void tesk_status_bar::remember(const tesk_status_bar_view& v)
   asked_.time_text = asked_time_;
 }
 
-// Each tag changes one item of the bar at most, and the clock's text changes every few
-// seconds: painting just that item keeps an idle client cheap.
+// Each tag changes one item of the bar at most, and the server's clock changes the time
+// of day at every step: painting just that item keeps an idle client cheap.
 void tesk_status_bar::refresh_changes()
 {
   const tesk_status_bar_view now = view();
