@@ -62,7 +62,11 @@ TEST(IdlePaints, TheClockWakesNoTickAndPaintsOnlyTheSkyAndTheTime)
   int display_paints = 0;
   int group_paints = 0;
   int sky_paints = 0;
+  int exposes = 0;
   std::vector<wxRect> bar_paints;
+  const wxRect display_area = p.status_display_window()->GetRect();
+  const wxRect group_area = p.group_display_window()->GetRect();
+  const wxRect icons_area(bar->GetPosition(), wxSize(bar->layout().sky_x, bar->GetSize().GetHeight()));
   p.status_display_window()->Bind(wxEVT_PAINT, [&](wxPaintEvent& e) { display_paints++; e.Skip(); });
   p.group_display_window()->Bind(wxEVT_PAINT, [&](wxPaintEvent& e) { group_paints++; e.Skip(); });
   bar->sky_bar()->Bind(wxEVT_PAINT, [&](wxPaintEvent& e) { sky_paints++; e.Skip(); });
@@ -70,10 +74,33 @@ TEST(IdlePaints, TheClockWakesNoTickAndPaintsOnlyTheSkyAndTheTime)
     bar_paints.push_back(bar->GetUpdateRegion().GetBox());
     e.Skip();
   });
-  const int ticks = frame->ticks_run();
-  const int minute = bar->sky_bar()->view().minute;
-  const int64_t end = tesk_monotonic_useconds() + (int64_t)idle_ms * 1000;
-  loop_until([&] { return tesk_monotonic_useconds() >= end; }, idle_ms + 1000);
+  // Other programs' windows on the same display may uncover ours, which repaints
+  // everything: such a pass reaches the frame under the panels checked here and is
+  // tried again, as is one with the 15-s keep-alive (its line goes out through the tick).
+  frame->Bind(wxEVT_PAINT, [&](wxPaintEvent& e) {
+    const wxRect box = frame->GetUpdateRegion().GetBox();
+    if (box.Intersects(display_area) || box.Intersects(group_area) || box.Intersects(icons_area))
+      exposes++;
+    e.Skip();
+  });
+  int ticks = 0;
+  int minute = 0;
+  for (int attempt = 0; attempt < 3; attempt++) {
+    display_paints = group_paints = sky_paints = exposes = 0;
+    bar_paints.clear();
+    ticks = frame->ticks_run();
+    minute = bar->sky_bar()->view().minute;
+    const int pings = bar->pings().count();
+    const int64_t end = tesk_monotonic_useconds() + (int64_t)idle_ms * 1000;
+    loop_until([&] { return tesk_monotonic_useconds() >= end; }, idle_ms + 1000);
+    // A keep-alive's answer may still be on its way at the end: wait for it.
+    loop_until([&] { return frame->ticks_run() == ticks || bar->pings().count() != pings; }, 3000);
+    if (bar->pings().count() != pings)
+      exposes++;
+    if (exposes == 0)
+      break;
+  }
+  ASSERT_EQ(exposes, 0) << "the window was uncovered or a keep-alive went out in every attempt";
 
   EXPECT_NE(bar->sky_bar()->view().minute, minute) << "the clock stopped";
   EXPECT_EQ(frame->ticks_run(), ticks) << "a tag woke the 20-ms tick";
