@@ -815,6 +815,11 @@ void tesk_bitmap::line_rgb(long long x1, long long y1, long long x2, long long y
     put_rgb(x1, y1, rgb);
     return;
   }
+  // Panel borders are long rows: fill them as one span, not pixel by pixel.
+  if (y1 == y2) {
+    span_rgb(std::min(x1, x2), std::max(x1, x2), y1, rgb);
+    return;
+  }
   long long dx = std::llabs(x1 - x2), dy = std::llabs(y1 - y2);
   int x_major = dy < dx;
   // Work in (major, minor) coordinates from the end with the smaller major coordinate.

@@ -186,7 +186,7 @@ void tesk_mw_panels::attach_main_output(tesk_main_window* output)
 {
   main_output_ = output;
   if (output)
-    output->on_following_changed = [this] { status_bar_->repaint(); };
+    output->on_following_changed = [this] { status_bar_->refresh_changes(); };
 }
 
 void tesk_mw_panels::dock_group_display(const tesk_layout_settings& s)

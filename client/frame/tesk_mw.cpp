@@ -83,6 +83,9 @@ tesk_mw::tesk_mw(const wxString& title, const wxPoint& position, const wxSize& s
   SetName("tesk frame " + title);
   SetBackgroundColour(*wxBLACK);
   SetIcons(tesk_app_icon_bundle());
+  // The backdrop covers the whole client area on each paint: without this the toolkit
+  // makes an erase context, with a style look-up, for every paint of every panel.
+  SetBackgroundStyle(wxBG_STYLE_PAINT);
 
   input_window_ = new tesk_input_window(this, wxID_ANY, "main input window", command_path_);
   command_path_.set_input_window(input_window_);
@@ -422,6 +425,9 @@ void tesk_mw::host_enable_echo()
 
 void tesk_mw::repaint_handler(wxPaintEvent&)
 {
+  // Panels painting over the backdrop reach here too; the backdrop is hidden there.
+  if (tesk_embedded_window::children_cover(this, GetUpdateRegion()))
+    return;
   wxPaintDC dc(this);
   int cw = 0, ch = 0;
   GetClientSize(&cw, &ch);

@@ -43,6 +43,13 @@ tesk_embedded_window::tesk_embedded_window(wxWindow* parent, int id, const wxStr
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   make_bitmap(clamp_side(size.GetWidth()), clamp_side(size.GetHeight()), 1);
   Create(parent, id, position, size, style, name);
+  // Each paint's device context takes the window's font and text colour; without its own
+  // the toolkit looks both up in the top-level window's style on every paint, which costs
+  // far more than the panel's drawing. The panels draw text through their own fonts, so
+  // the values are only stored: setting them through the toolkit would restyle the
+  // widget and the native controls some panels hold.
+  m_font = *wxNORMAL_FONT;
+  m_foregroundColour = *wxWHITE;
   if (device_scale() != 1)
     make_bitmap(bitmap->GetWidth(), bitmap->GetHeight(), device_scale());
 }
@@ -184,8 +191,26 @@ void tesk_embedded_window::animation_update(int elapsed_ms)
   walk_next = nullptr;
 }
 
+int tesk_embedded_window::children_cover(const wxWindow* parent, const wxRegion& region)
+{
+  if (!parent || region.IsEmpty())
+    return 0;
+  wxRegion left(region);
+  for (const wxWindow* child : parent->GetChildren()) {
+    if (child->IsShown() && !child->IsTopLevel() && dynamic_cast<const tesk_embedded_window*>(child))
+      left.Subtract(child->GetRect());
+    if (left.IsEmpty())
+      return 1;
+  }
+  return 0;
+}
+
 void tesk_embedded_window::repaint_handler(wxPaintEvent&)
 {
+  // A child's paint reaches its parent too (the sky inside the status bar): the child
+  // covers it, so the parent's whole bitmap need not be drawn again.
+  if (children_cover(this, GetUpdateRegion()))
+    return;
   wxPaintDC dc(this);
   if (!IsShown())
     return;

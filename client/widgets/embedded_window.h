@@ -7,6 +7,7 @@
 #include "tesk_wx/bitmap.h"
 
 #include <wx/bitmap.h>
+#include <wx/region.h>
 #include <wx/window.h>
 
 class tesk_embedded_window : public wxWindow
@@ -41,6 +42,10 @@ public:
   static void animation_update(int elapsed_ms);
   // 1 while any window is on the list (the tick must keep running).
   static int any_animating() { return animation_list != nullptr; }
+
+  // 1 when the shown embedded windows among parent's children cover all of region (in
+  // parent's client coordinates): they paint every pixel there, so parent need not.
+  static int children_cover(const wxWindow* parent, const wxRegion& region);
 
   const tesk_bitmap& get_bitmap() const { return *bitmap; }
   // Device pixels per layout pixel of the screen the window is on (1 until it is shown).

@@ -97,4 +97,42 @@ TEST_F(GroupDisplay, ResetHidesAndForgets)
   EXPECT_EQ(group->member_count(), 0);
 }
 
+// The real panel, recording each paint it asks the toolkit for.
+class recording_group : public tesk_group_display
+{
+public:
+  using tesk_group_display::tesk_group_display;
+  void Refresh(bool erase, const wxRect* rect) override
+  {
+    paints_asked++;
+    tesk_group_display::Refresh(erase, rect);
+  }
+  int paints_asked = 0;
+};
+
+TEST_F(GroupDisplay, TheSameListAgainNeedsNoPaintNorLayout)
+{
+  auto* recorded = new recording_group(frame, wxID_ANY, "recorded group");
+  int relayouts = 0;
+  recorded->set_changed_hook([&] { relayouts++; });
+  const char* list = "10 20 30 40 50 60 Bob\n10 20 30 40 50 60 .Sam\n";
+  recorded->update(list);
+  ASSERT_EQ(relayouts, 1);
+  const int paints = recorded->paints_asked;
+  recorded->update(list);
+  EXPECT_EQ(relayouts, 1) << "same members";
+  EXPECT_EQ(recorded->paints_asked, paints);
+  recorded->update("11 20 30 40 50 60 Bob\n10 20 30 40 50 60 .Sam\n");
+  EXPECT_EQ(relayouts, 2) << "Bob was hit";
+  EXPECT_GT(recorded->paints_asked, paints);
+  RConfig::SetGroupStatus(TESK_GROUP_OFF);
+  recorded->update("11 20 30 40 50 60 Bob\n10 20 30 40 50 60 .Sam\n");
+  EXPECT_FALSE(recorded->IsShown()) << "the setting switched off meanwhile";
+  recorded->reset();
+  RConfig::SetGroupStatus(TESK_GROUP_VERTICAL);
+  recorded->update("11 20 30 40 50 60 Bob\n10 20 30 40 50 60 .Sam\n");
+  EXPECT_EQ(recorded->member_count(), 2) << "after a reset the same list is taken again";
+  EXPECT_TRUE(recorded->IsShown());
+}
+
 }  // namespace

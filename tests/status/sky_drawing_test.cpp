@@ -47,6 +47,16 @@ protected:
     return n;
   }
 
+  // Pixels that differ between two bitmaps of one size.
+  static int count_not_same(const tesk_bitmap& a, const tesk_bitmap& b)
+  {
+    int n = 0;
+    for (int y = 0; y < a.GetHeight(); y++)
+      for (int x = 0; x < a.GetWidth(); x++)
+        n += a.GetColor(x, y) != b.GetColor(x, y);
+    return n;
+  }
+
   tesk_sky_star stars[tesk_sky_star_count];
 };
 
@@ -209,5 +219,85 @@ INSTANTIATE_TEST_SUITE_P(
     {"inside_clear", 0, 1, 0, "You can see the clear sky from here."},
   }),
   [](const testing::TestParamInfo<tooltip_case>& info) { return std::string(info.param.name); });
+
+struct look_case
+{
+  const char* name;
+  int outside, visible, overcast, width;
+};
+
+void PrintTo(const look_case& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
+class SkyLook : public Sky, public testing::WithParamInterface<look_case>
+{
+};
+
+// Through a whole day minute by minute: wherever the look stays, not one pixel changes,
+// so an update that keeps the look may skip its paint.
+TEST_P(SkyLook, AnUnchangedLookPaintsTheSamePixels)
+{
+  const look_case& c = GetParam();
+  tesk_sky_view view;
+  view.outside = c.outside;
+  view.sky_visible = c.visible;
+  view.overcast = c.overcast;
+  tesk_bitmap before = draw(0, c.outside, c.overcast, c.visible, c.width);
+  int kept = 0;
+  for (int minute = 1; minute <= tesk_minutes_per_day; minute++) {
+    tesk_sky_view previous = view;
+    view.minute = minute;
+    tesk_bitmap now = draw(minute, c.outside, c.overcast, c.visible, c.width);
+    if (tesk_sky_look_of(previous, c.width) == tesk_sky_look_of(view, c.width)) {
+      kept++;
+      ASSERT_EQ(count_not_same(before, now), 0) << "minute " << minute << " kept the look but not the pixels";
+    }
+    before = now;
+  }
+  EXPECT_GT(kept, 0) << "no minute kept the look: nothing would ever be skipped";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Views, SkyLook,
+  testing::ValuesIn(std::vector<look_case>{
+    {"clear_narrow", 1, 1, 0, 30},
+    {"clear_wide", 1, 1, 0, 120},
+    {"overcast", 1, 1, 1, 60},
+    {"indoors", 0, 1, 0, 60},
+    {"no_view", 1, 0, 0, 60},
+  }),
+  [](const testing::TestParamInfo<look_case>& info) { return std::string(info.param.name); });
+
+TEST(SkyLookOf, ChangesWithWhatIsDrawnAndNotWithWhatIsNot)
+{
+  tesk_sky_view a;
+  a.outside = 1;
+  a.sky_visible = 1;
+  a.minute = 400;
+  tesk_sky_view b = a;
+  b.terrain = 9;
+  EXPECT_EQ(tesk_sky_look_of(a, 300), tesk_sky_look_of(b, 300)) << "the terrain is not drawn";
+  b = a;
+  b.minute = 401;
+  EXPECT_NE(tesk_sky_look_of(a, 300), tesk_sky_look_of(b, 300)) << "dawn brightens minute by minute";
+  b = a;
+  b.overcast = 1;
+  EXPECT_NE(tesk_sky_look_of(a, 300), tesk_sky_look_of(b, 300)) << "clouds dim the sky";
+  tesk_sky_view inside = b;
+  inside.outside = 0;
+  EXPECT_EQ(tesk_sky_look_of(b, 300), tesk_sky_look_of(inside, 300)) << "indoors is drawn like overcast";
+  tesk_sky_view blind = a;
+  blind.sky_visible = 0;
+  tesk_sky_view blind_later = blind;
+  blind_later.minute = 1000;
+  blind_later.overcast = 1;
+  EXPECT_EQ(tesk_sky_look_of(blind, 300), tesk_sky_look_of(blind_later, 300)) << "no view is always black";
+  EXPECT_NE(tesk_sky_look_of(a, 300), tesk_sky_look_of(a, 301)) << "the scroll depends on the width";
+  b = a;
+  b.minute = 400 + tesk_minutes_per_day;
+  EXPECT_EQ(tesk_sky_look_of(a, 300), tesk_sky_look_of(b, 300)) << "a day later looks the same";
+}
 
 }  // namespace

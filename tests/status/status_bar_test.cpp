@@ -288,4 +288,90 @@ TEST_F(StatusBarPixels, PadlockOnlyWhileFrozenAndIconsInTheirSlots)
   EXPECT_GT(count_not(draw(v), l.padlock_x, 0, 701, 20, tesk_BLACK), 10);
 }
 
+
+// Views of the bar for the change areas: each row goes from before to after.
+struct change_case
+{
+  const char* name;
+  tesk_status_bar_view before;
+  tesk_status_bar_view after;
+  int areas;                     // how many areas the change asks for
+};
+
+void PrintTo(const change_case& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
+tesk_status_bar_view bar_view(const char* time_text, int pings, int average, const char* icons, int frozen)
+{
+  tesk_status_bar_view v;
+  v.time_text = time_text;
+  v.ping_count = pings;
+  v.ping_average = average;
+  for (int i = 0; i < tesk_icon_count; i++)
+    v.icons[i] = icons[i] == '1';
+  v.frozen = frozen;
+  return v;
+}
+
+class StatusBarChanges : public StatusBarPixels, public testing::WithParamInterface<change_case>
+{
+};
+
+// Every pixel that differs between the two pictures lies in an area asked for, and the
+// areas leave the items that did not change alone.
+TEST_P(StatusBarChanges, CoverEveryChangedPixelAndNothingElse)
+{
+  const change_case& c = GetParam();
+  const tesk_status_bar_layout l = wide_layout();
+  tesk_status_bar_area areas[tesk_status_bar_max_changes];
+  const int n = tesk_status_bar_changes(l, c.before, c.after, global_button_large_font, 702, 21, areas);
+  ASSERT_EQ(n, c.areas);
+  const tesk_bitmap a = draw(c.before);
+  const tesk_bitmap b = draw(c.after);
+  int changed = 0;
+  for (int y = 0; y < 21; y++)
+    for (int x = 0; x < 702; x++) {
+      if (a.GetColor(x, y) == b.GetColor(x, y))
+        continue;
+      changed++;
+      int covered = 0;
+      for (int i = 0; i < n; i++)
+        covered |= x >= areas[i].x && x < areas[i].x + areas[i].width && y >= areas[i].y &&
+                   y < areas[i].y + areas[i].height;
+      ASSERT_TRUE(covered) << "pixel " << x << "," << y << " changed outside the areas";
+    }
+  EXPECT_EQ(changed > 0, n > 0) << "areas asked for without a change, or a change without areas";
+  // A change of one item never reaches the others' places.
+  for (int i = 0; i < n; i++) {
+    EXPECT_GE(areas[i].x, 0);
+    EXPECT_LE(areas[i].x + areas[i].width, 702);
+    const bool time = strcmp(c.before.time_text, c.after.time_text) != 0;
+    if (!time && areas[i].x < l.time_right && areas[i].x + areas[i].width > l.time_left)
+      ADD_FAILURE() << "area " << i << " covers the unchanged time of day";
+    if (time && c.before.ping_average == c.after.ping_average && areas[i].x + areas[i].width > l.ping_x)
+      ADD_FAILURE() << "area " << i << " covers the unchanged ping time";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, StatusBarChanges,
+    testing::Values(
+        change_case{"same", bar_view("9:30 am", 2, 120, "10000", 0), bar_view("9:30 am", 2, 120, "10000", 0), 0},
+        change_case{"same_ping_average_after_another_sample", bar_view("", 2, 120, "00000", 0),
+                    bar_view("", 3, 120, "00000", 0), 0},
+        change_case{"next_minute", bar_view("9:30 am", 0, 0, "00000", 0), bar_view("9:54 am", 0, 0, "00000", 0), 1},
+        change_case{"longer_time", bar_view("9:30 am", 1, 80, "00000", 0), bar_view("10:06 am", 1, 80, "00000", 0),
+                    1},
+        change_case{"time_cleared", bar_view("12:00 pm", 0, 0, "00000", 0), bar_view("", 0, 0, "00000", 0), 1},
+        change_case{"first_ping", bar_view("9:30 am", 0, 0, "00000", 0), bar_view("9:30 am", 1, 95, "00000", 0), 1},
+        change_case{"ping_average_moves", bar_view("", 2, 95, "00000", 0), bar_view("", 3, 1234, "00000", 0), 1},
+        change_case{"pings_forgotten", bar_view("", 4, 300, "00000", 0), bar_view("", 0, 0, "00000", 0), 1},
+        change_case{"icon_on", bar_view("", 0, 0, "10000", 0), bar_view("", 0, 0, "10001", 0), 1},
+        change_case{"frozen", bar_view("", 0, 0, "00000", 0), bar_view("", 0, 0, "00000", 1), 1},
+        change_case{"time_and_icons", bar_view("1:00 pm", 0, 0, "10100", 0),
+                    bar_view("1:24 pm", 0, 0, "10010", 0), 2}),
+    [](const testing::TestParamInfo<change_case>& info) { return std::string(info.param.name); });
+
 }  // namespace

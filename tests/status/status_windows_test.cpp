@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 
+#include <vector>
+
 namespace {
 
 class StatusWindows : public testing::Test
@@ -34,6 +36,21 @@ protected:
   wxFrame* frame = nullptr;
   tesk_status_display* display = nullptr;
   tesk_status_bar* bar = nullptr;
+};
+
+// The real panels, recording each paint they ask the toolkit for (the whole window when
+// no rectangle is given).
+template <typename panel>
+class recording : public panel
+{
+public:
+  using panel::panel;
+  void Refresh(bool erase, const wxRect* rect) override
+  {
+    asked.push_back(rect ? *rect : wxRect(wxPoint(0, 0), this->GetSize()));
+    panel::Refresh(erase, rect);
+  }
+  std::vector<wxRect> asked;
 };
 
 class frozen_output : public tesk_scroll_lock
@@ -162,6 +179,67 @@ TEST_F(StatusWindows, SwitchesChangedWithoutAResizeTakeEffectAtTheNextPaint)
   EXPECT_EQ(display->layout().bar_height, 10) << "two rows: a quarter each";
   EXPECT_STREQ(display->tooltip_at(display->layout().hp_x + 1, display->layout().second_row_y + 1),
                "Your current enemy's health.");
+}
+
+TEST_F(StatusWindows, ARepeatedSkyStatePaintsNothingAndANewTimeOnlyItsText)
+{
+  auto* recorded = new recording<tesk_status_bar>(frame, wxID_ANY, "recorded bar");
+  recorded->SetSize(0, 0, 700, 21);
+  recorded->update_sky_display("111 3 720 12:00 pm");
+  recorded->asked.clear();
+  recorded->update_sky_display("111 3 720 12:00 pm");
+  EXPECT_TRUE(recorded->asked.empty()) << "the same clock again";
+
+  recorded->update_sky_display("111 3 744 12:24 pm");
+  const tesk_status_bar_layout& l = recorded->layout();
+  ASSERT_EQ(recorded->asked.size(), 1u);
+  const wxRect r = recorded->asked[0];
+  EXPECT_EQ(r.GetRight(), l.time_right - 1);
+  EXPECT_GE(r.GetLeft(), l.time_left);
+  EXPECT_LT(r.GetRight(), l.ping_x) << "the ping time is left alone";
+  EXPECT_STREQ(recorded->time_text(), "12:24 pm");
+}
+
+TEST_F(StatusWindows, IconsAndPingsPaintOnlyWhenTheyChangeWhatIsShown)
+{
+  auto* recorded = new recording<tesk_status_bar>(frame, wxID_ANY, "recorded bar");
+  recorded->SetSize(0, 0, 700, 21);
+  recorded->update_icon_display("10000");
+  recorded->record_ping_time(100);
+  recorded->repaint_bar();
+  recorded->asked.clear();
+
+  recorded->update_icon_display("10000");
+  recorded->record_ping_time(100);
+  recorded->repaint_bar();
+  EXPECT_TRUE(recorded->asked.empty()) << "same icons, same average";
+
+  recorded->update_icon_display("10010");
+  ASSERT_EQ(recorded->asked.size(), 1u);
+  EXPECT_LT(recorded->asked[0].GetRight(), tesk_status_bar_layout::sky_left) << "only the icons";
+  recorded->asked.clear();
+  recorded->record_ping_time(300);
+  recorded->repaint_bar();
+  ASSERT_EQ(recorded->asked.size(), 1u);
+  EXPECT_EQ(recorded->asked[0].GetLeft(), recorded->layout().ping_x) << "only the ping time";
+}
+
+TEST_F(StatusWindows, TheSkyPaintsOnlyWhenItsLookChanges)
+{
+  auto* sky = new recording<tesk_sky_bar>(frame, wxID_ANY, "recorded sky");
+  sky->SetSize(0, 0, 30, 19);
+  sky->update_time(1, 1, 0, 3, 100);
+  sky->asked.clear();
+  sky->update_time(1, 1, 0, 3, 100);
+  sky->update_time(1, 1, 0, 7, 101);
+  EXPECT_TRUE(sky->asked.empty()) << "a night minute later the stars of a narrow strip have not moved";
+  EXPECT_EQ(sky->view().terrain, 7) << "the values are kept all the same";
+  EXPECT_EQ(sky->view().minute, 101);
+  sky->update_time(1, 1, 0, 7, 400);
+  EXPECT_EQ(sky->asked.size(), 1u) << "dawn";
+  sky->update_time(1, 1, 1, 7, 400);
+  EXPECT_EQ(sky->asked.size(), 2u) << "clouds";
+  EXPECT_EQ(sky->GetToolTipText(), "It is cloudy and overcast.");
 }
 
 }  // namespace

@@ -281,6 +281,65 @@ TEST_F(EmbeddedWindow, PaintShowsTheWholeBitmapOnScreen)
   }
 }
 
+TEST_F(EmbeddedWindow, ChildrenCoverOnlyWhereShownEmbeddedWindowsLie)
+{
+  auto* left = new probe_window(frame);
+  auto* right = new probe_window(frame);
+  left->SetSize(0, 0, 50, 20);
+  right->SetSize(50, 0, 50, 20);
+  auto* plain = new wxWindow(frame, wxID_ANY, wxPoint(0, 40), wxSize(100, 20));
+  EXPECT_TRUE(tesk_embedded_window::children_cover(frame, wxRegion(10, 5, 80, 10))) << "across both";
+  EXPECT_TRUE(tesk_embedded_window::children_cover(frame, wxRegion(0, 0, 100, 20))) << "exactly both";
+  EXPECT_FALSE(tesk_embedded_window::children_cover(frame, wxRegion(0, 0, 100, 21))) << "one row below";
+  EXPECT_FALSE(tesk_embedded_window::children_cover(frame, wxRegion(0, 40, 10, 10))) << "a plain window paints "
+                                                                                      "what it likes";
+  EXPECT_FALSE(tesk_embedded_window::children_cover(frame, wxRegion())) << "nothing to cover";
+  right->Hide();
+  EXPECT_FALSE(tesk_embedded_window::children_cover(frame, wxRegion(10, 5, 80, 10))) << "a hidden one";
+  EXPECT_FALSE(tesk_embedded_window::children_cover(nullptr, wxRegion(0, 0, 1, 1)));
+  delete plain;
+}
+
+// A child's paint reaches its parent panel too; the parent draws nothing it cannot show.
+TEST_F(EmbeddedWindow, AChildsPaintDoesNotRedrawTheParentUnderIt)
+{
+  auto* parent = new probe_window(frame, nullptr, wxSize(200, 40));
+  auto* child = new probe_window(parent);
+  frame->Show();
+  parent->SetSize(0, 0, 200, 40);
+  child->SetSize(50, 5, 60, 30);
+  wxGUIEventLoop loop;
+  wxEventLoopActivator active(&loop);
+  auto settle = [&] {
+    for (int i = 0; i < 40; i++) {
+      loop.YieldFor(wxEVT_CATEGORY_ALL);
+      wxMilliSleep(5);
+    }
+  };
+  for (int i = 0; i < 500 && (parent->paints == 0 || child->paints == 0); i++) {
+    loop.YieldFor(wxEVT_CATEGORY_ALL);
+    wxMilliSleep(5);
+  }
+  ASSERT_GT(parent->paints, 0);
+  settle();
+  const int parent_paints = parent->paints;
+  const int child_paints = child->paints;
+  child->repaint();
+  for (int i = 0; i < 500 && child->paints == child_paints; i++) {
+    loop.YieldFor(wxEVT_CATEGORY_ALL);
+    wxMilliSleep(5);
+  }
+  ASSERT_GT(child->paints, child_paints);
+  settle();
+  EXPECT_EQ(parent->paints, parent_paints) << "the parent drew its bitmap under the child";
+  parent->RefreshRect(wxRect(0, 0, 20, 20), false);
+  for (int i = 0; i < 500 && parent->paints == parent_paints; i++) {
+    loop.YieldFor(wxEVT_CATEGORY_ALL);
+    wxMilliSleep(5);
+  }
+  EXPECT_GT(parent->paints, parent_paints) << "beside the child it still paints";
+}
+
 namespace {
 
 class probe_area : public tesk_transparent_window

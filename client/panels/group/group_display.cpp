@@ -39,15 +39,22 @@ tesk_group_display::tesk_group_display(wxWindow* parent, int id, const wxString&
 
 void tesk_group_display::update(const char* data)
 {
+  // Servers repeat the list with every status report: the same members shown the same
+  // way need no new tooltip, layout or paint.
+  const bool shown = RConfig::GetGroupStatus() != TESK_GROUP_OFF;
+  if (data && members_.count() > 0 && IsShown() == shown && shown_payload_ == data)
+    return;
   // The old members go now: no tooltip may point at them.
   tip_member_ = nullptr;
   UnsetToolTip();
+  shown_payload_.clear();
   if (!members_.parse(data)) {
     Hide();
   } else {
     reposition_window();
-    Show(RConfig::GetGroupStatus() != TESK_GROUP_OFF);
+    Show(shown);
     repaint();
+    shown_payload_ = data;
   }
   if (changed_)
     changed_();
@@ -59,6 +66,7 @@ void tesk_group_display::reset()
   tip_member_ = nullptr;
   UnsetToolTip();
   members_.clear();
+  shown_payload_.clear();
   if (changed_)
     changed_();
 }

@@ -8,6 +8,7 @@
 #include "client/widgets/embedded_window.h"
 
 #include <functional>
+#include <string>
 
 class wxFocusEvent;
 class wxMouseEvent;
@@ -23,7 +24,8 @@ public:
   tesk_group_display(wxWindow* parent, int id, const wxString& name);
 
   // The "group" payload: the new member list, shown while the group status setting
-  // asks for it; hidden when the first line is rejected (the group broke up).
+  // asks for it; hidden when the first line is rejected (the group broke up). The
+  // list shown already, shown as the setting asks, changes nothing.
   void update(const char* data) override;
   // Called after every update (the frame keeps its docking current).
   void set_changed_hook(std::function<void()> hook) { changed_ = std::move(hook); }
@@ -58,6 +60,7 @@ private:
   tesk_color frame_colour_;
   std::function<void()> changed_;
   const hpbar_display_data* tip_member_ = nullptr;   // whose tooltip is set now
+  std::string shown_payload_;                         // the payload of the members shown
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -15,15 +15,24 @@ tesk_sky_bar::tesk_sky_bar(wxWindow* parent, int id, const wxString& name)
   SetToolTip("The current view of the sky is displayed here.");
 }
 
+// The server sends its clock often and most updates change little: the tooltip is set
+// and the strip painted only when they would show something new.
+
 void tesk_sky_bar::update_time(int outside, int sky_visible, int overcast, int terrain, int minute)
 {
+  const tesk_sky_look before = tesk_sky_look_of(view_, bitmap->GetWidth());
   view_.outside = outside;
   view_.sky_visible = sky_visible;
   view_.overcast = overcast;
   view_.terrain = terrain;
   view_.minute = tesk_sky_minute(minute);
-  SetToolTip(tesk_sky_tooltip(view_));
-  repaint();
+  const char* tip = tesk_sky_tooltip(view_);
+  if (tip != tip_set_) {
+    tip_set_ = tip;
+    SetToolTip(tip);
+  }
+  if (tesk_sky_look_of(view_, bitmap->GetWidth()) != before)
+    repaint();
 }
 
 void tesk_sky_bar::resize(int)

@@ -12,7 +12,7 @@ public:
   // the first update (the sky not visible).
   tesk_sky_bar(wxWindow* parent, int id, const wxString& name);
 
-  // Stores the view, sets the tooltip and repaints.
+  // Stores the view; sets the tooltip and repaints only where they change.
   void update_time(int outside, int sky_visible, int overcast, int terrain, int minute);
   const tesk_sky_view& view() const { return view_; }
   void resize(int size_changed) override;
@@ -21,4 +21,5 @@ public:
 private:
   tesk_sky_view view_;
   tesk_sky_star stars_[tesk_sky_star_count];
+  const char* tip_set_ = nullptr;   // the tooltip of the last update (one of a fixed few)
 };

@@ -98,29 +98,49 @@ int tesk_sky_minute(int minute)
   return m < 0 ? m + tesk_minutes_per_day : m;
 }
 
+tesk_sky_look tesk_sky_look_of(const tesk_sky_view& view, int width)
+{
+  tesk_sky_look look;
+  if (!view.sky_visible)
+    return look;
+  const int e = tesk_sky_minute(view.minute);
+  look.visible = 1;
+  look.dim = view.overcast || !view.outside;
+  look.level = sky_level(e, look.dim ? peak_dim : peak_clear);
+  look.offset = e * (2LL * width) / tesk_minutes_per_day;
+  if (e >= dawn_glow_first && e <= dawn_glow_last) {
+    look.glow = 1;
+    look.glow_strength = 510 * (e - dawn_glow_first) / dawn_glow_length;
+  } else if (e >= dusk_glow_first && e <= dusk_glow_last) {
+    look.glow = 2;
+    look.glow_strength = 510 * (dusk_glow_end - e) / dusk_glow_length;
+  }
+  return look;
+}
+
+// Drawn from the look alone, so that equal looks can never paint different pixels.
 void tesk_draw_sky(tesk_bitmap& bitmap, const tesk_sky_view& view, const tesk_sky_star* stars, int count)
 {
   const int w = bitmap.GetWidth();
   const int h = bitmap.GetHeight();
-  if (!view.sky_visible) {
+  const tesk_sky_look look = tesk_sky_look_of(view, w);
+  if (!look.visible) {
     bitmap.Clear(tesk_BLACK);
     edges(bitmap, w, h, blind_edge);
     return;
   }
-  const int e = tesk_sky_minute(view.minute);
   const long long twice = 2LL * w;
-  const long long g = e * twice / tesk_minutes_per_day;
-  const int dim = view.overcast || !view.outside;
+  const long long g = look.offset;
+  const int dim = look.dim;
   const int peak = dim ? peak_dim : peak_clear;
-  const int l = sky_level(e, peak);
+  const int l = look.level;
   const tesk_color sky(l / 3, 2 * l / 3, l);
   bitmap.Clear(sky);
 
-  if (e >= dawn_glow_first && e <= dawn_glow_last)
-    bitmap.DrawXGradientRectangle(0, 0, w / 8, h, glow(510 * (e - dawn_glow_first) / dawn_glow_length, sky), sky);
-  else if (e >= dusk_glow_first && e <= dusk_glow_last)
-    bitmap.DrawXGradientRectangle(w - w / 8, 0, w - 1, h, sky,
-                                  glow(510 * (dusk_glow_end - e) / dusk_glow_length, sky));
+  if (look.glow == 1)
+    bitmap.DrawXGradientRectangle(0, 0, w / 8, h, glow(look.glow_strength, sky), sky);
+  else if (look.glow == 2)
+    bitmap.DrawXGradientRectangle(w - w / 8, 0, w - 1, h, sky, glow(look.glow_strength, sky));
 
   int k = peak - l;
   if (dim)

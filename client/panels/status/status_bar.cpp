@@ -8,6 +8,9 @@
 
 #include <wx/event.h>
 
+#include <cstdio>
+#include <cstring>
+
 namespace {
 
 constexpr int border_width = 1;   // the bevel takes one pixel on each side
@@ -34,7 +37,34 @@ void tesk_status_bar::reset()
     icon = 0;
   Hide();
   sky_bar_->Show(RConfig::GetSkyBar() != 0);
+  repaint_all();
+}
+
+void tesk_status_bar::repaint_all()
+{
+  remember(view());
   repaint();
+}
+
+void tesk_status_bar::remember(const tesk_status_bar_view& v)
+{
+  asked_ = v;
+  if (strcmp(asked_time_, time_text_) != 0)
+    snprintf(asked_time_, sizeof asked_time_, "%s", time_text_);
+  asked_.time_text = asked_time_;
+}
+
+// Each tag changes one item of the bar at most, and the server's clock changes the time
+// of day at every step: painting just that item keeps an idle client cheap.
+void tesk_status_bar::refresh_changes()
+{
+  const tesk_status_bar_view now = view();
+  tesk_status_bar_area areas[tesk_status_bar_max_changes];
+  const int n = tesk_status_bar_changes(layout_, asked_, now, global_button_large_font, bitmap->GetWidth(),
+                                        bitmap->GetHeight(), areas);
+  for (int i = 0; i < n; i++)
+    RefreshRect(wxRect(areas[i].x, areas[i].y, areas[i].width, areas[i].height), false);
+  remember(now);
 }
 
 void tesk_status_bar::update_sky_display(const char* data)
@@ -50,13 +80,13 @@ void tesk_status_bar::update_sky_display(const char* data)
     return;
   }
   sky_bar_->update_time(sky.outside, sky.sky_visible, sky.overcast, sky.terrain, sky.minute);
-  repaint();
+  refresh_changes();
 }
 
 void tesk_status_bar::update_icon_display(const char* data)
 {
   tesk_parse_icons(data, icons_);
-  repaint();
+  refresh_changes();
 }
 
 void tesk_status_bar::resize(int)
@@ -73,7 +103,7 @@ void tesk_status_bar::resize(int)
   layout_ = tesk_compute_status_bar_layout(bitmap->GetWidth() - 2 * border_width,
                                            bitmap->GetHeight() - 2 * border_width, padlock, pw, ph, tw);
   sky_bar_->SetSize(layout_.sky_x, layout_.sky_y, layout_.sky_width, layout_.sky_height);
-  repaint();
+  repaint_all();
 }
 
 tesk_status_bar_view tesk_status_bar::view()

@@ -31,7 +31,7 @@ public:
   void update_sky_display(const char* data) override;
   void update_icon_display(const char* data) override;
   void record_ping_time(int milliseconds) override { pings_.record(milliseconds); }
-  void repaint_bar() override { repaint(); }
+  void repaint_bar() override { refresh_changes(); }
   void show_panel(int shown) override { Show(shown != 0); }
   void show_sky_bar(int shown) override { sky_bar_->Show(shown != 0); }
 
@@ -48,8 +48,13 @@ public:
   // What the bar shows now, frozen state included.
   tesk_status_bar_view view();
 
+  // Asks for a paint of the areas whose picture changed since the last request only.
+  void refresh_changes();
+
 private:
   void mouse_event_handler(wxMouseEvent& event);
+  void repaint_all();                 // the whole bar, and remembers what it shows
+  void remember(const tesk_status_bar_view& v);
 
   tesk_sky_bar* sky_bar_;
   tesk_scroll_lock* scroll_lock_ = nullptr;
@@ -58,6 +63,8 @@ private:
   int icons_[tesk_icon_count] = {};
   tesk_status_bar_layout layout_;
   const char* tip_shown_ = nullptr;   // the tooltip set last, to set it only on a change
+  tesk_status_bar_view asked_;        // what the paints asked for so far show
+  char asked_time_[tesk_time_text_capacity] = {};
 
   wxDECLARE_EVENT_TABLE();
 };
