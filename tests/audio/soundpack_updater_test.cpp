@@ -173,10 +173,6 @@ TEST_F(SoundpackUpdater, UnreachableServerIsAFailureRetriedLater)
   EXPECT_TRUE(log.contains("Soundpack update failed?  Trying again in ten minutes.")) << log.text();
 }
 
-}  // namespace
-
-namespace {
-
 // A file the server cannot deliver makes the run incomplete, not a success: it is
 // tried again after the short pause, and lands once the server has it.
 TEST_F(SoundpackUpdater, FailedDownloadIsRetriedAfterTheShortPause)
@@ -196,16 +192,12 @@ TEST_F(SoundpackUpdater, FailedDownloadIsRetriedAfterTheShortPause)
   EXPECT_EQ("gong!", local("gong.ogg"));
 }
 
-}  // namespace
-
-namespace {
-
 // A name the manifest should not have is refused at every run: it neither shortens
 // the pause nor counts as a file to update.
 TEST_F(SoundpackUpdater, ARefusedNameKeepsTheLongPause)
 {
   timing.success_pause_ms = 600000;
-  publish({{"bell.ogg", "ding"}}, token_for("x") + " 1 ../escape.ogg\n");
+  site.publish({{"bell.ogg", "ding"}}, token_for("x") + " 1 ../escape.ogg\n");
   log_capture log;
   start();
   ASSERT_TRUE(wait_for([&] { return updater->successes() >= 1; })) << log.text();
@@ -221,7 +213,7 @@ TEST_F(SoundpackUpdater, ARefusedNameKeepsTheLongPause)
 TEST_F(SoundpackUpdater, AFileThatCannotBePutInPlaceIsRetriedAfterTheShortPause)
 {
   timing.success_pause_ms = 600000;
-  publish({{"bell.ogg", "ding"}, {"sub/gong.ogg", "gong!"}});
+  site.publish({{"bell.ogg", "ding"}, {"sub/gong.ogg", "gong!"}});
   config.write_file("soundpack/sub", "a file where the folder should be");
   log_capture log;
   start();

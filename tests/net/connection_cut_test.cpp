@@ -22,6 +22,9 @@ const std::string game_text =
   "Welcome to the grounds.\n\x1b[1;31mRed words\x1b[0m caf\xc3\xa9 na\xc3\xafve \xe2\x82\xac\n"
   ";shp;10 20 30 40 50 60;ehp;After the tag.\n";
 constexpr size_t record_bytes = 3;
+// Well under a record of text (3 bytes and 22 of framing) and over the two or three
+// bytes by which an ECDSA signature's encoding varies.
+constexpr long signature_slack = 8;
 
 std::string handshake_line()
 {
@@ -65,10 +68,13 @@ TEST(ConnectionCut, ResetAtEveryStageIsReportedAndTheNextConnectIsClean)
 
   // Cut points through the server's handshake messages (a few bytes apart at the
   // start, where the record and message headers are) and through the records of text.
+  // The handshake's signature varies by a few bytes between sessions, so the last cut
+  // stays that far inside the last record: a cut behind a shorter session's end never comes.
+  const long last_cut = whole - signature_slack;
   std::vector<long> cuts = {0, 1, 2, 4, 5, 6, 9, 10, 40};
-  for (long n = 60; n < whole; n += whole / 40)
+  for (long n = 60; n < last_cut; n += whole / 40)
     cuts.push_back(n);
-  cuts.push_back(whole - 1);
+  cuts.push_back(last_cut);
 
   for (long cut : cuts) {
     SCOPED_TRACE("cut after " + std::to_string(cut) + " of " + std::to_string(whole) + " bytes");

@@ -335,8 +335,8 @@ TEST_F(GameConnection, LinesTypedWhileConnectingFollowTheHandshake)
   server.receive(handshake.size() + std::string("Aldric\nsay hello\n").size());
   tesk_game_connection connection(owner);
   configure(connection, server.port());
-  connection.socket_handler();
-  ASSERT_TRUE(connection.is_connecting());
+  // Typed before the connection is up: on loopback the connect may finish within the
+  // first tick, so the lines go in before it rather than racing it.
   connection.socket_send_command("Aldric");
   connection.socket_send_command("say hello");
   ASSERT_TRUE(pump_until(connection, [&] { return owner.established == 1 && connection.pending_bytes() == 0; }));
