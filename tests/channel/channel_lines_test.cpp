@@ -9,78 +9,81 @@
 #include <wx/frame.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-TEST(ChannelLines, EachChannelLineReachesTheHookOnceWithItsName)
+// A channel window in a frame of its own; every line its hook hears, as "channel|line".
+class ChannelLines : public ::testing::Test
 {
-  initialize_themes();
-  tesk_create_global_fonts("DejaVu Sans Mono");
-  wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "channel lines", wxDefaultPosition, wxSize(800, 400));
+protected:
+  void SetUp() override
   {
-    tesk_channel_window window(frame);
-    window.SetSize(0, 0, 780, 200);
-    window.Show(1);
-    std::vector<std::string> heard;
-    window.on_line = [&](const char* channel, const char* line) { heard.push_back(std::string(channel) + "|" + line); };
-
-    window.set_divert_channel("gossip");
-    const char first[] = "\x1b[33mAnn\x1b[0m says hi\nBob wav";
-    window.display_socket_data(first, (int)strlen(first));
-    window.clear_divert_channel();
-    window.set_divert_channel("trade");
-    const char second[] = "A sword for sale\n";
-    window.display_socket_data(second, (int)strlen(second));
-    window.clear_divert_channel();
-    window.set_divert_channel("gossip");
-    const char third[] = "es back\n";
-    window.display_socket_data(third, (int)strlen(third));
-
-    const std::vector<std::string> expected = {"gossip|Ann says hi", "trade|A sword for sale",
-                                               "gossip|Bob waves back"};
-    EXPECT_EQ(heard, expected);
+    initialize_themes();
+    tesk_create_global_fonts("DejaVu Sans Mono");
+    frame = new wxFrame(nullptr, wxID_ANY, "channel lines", wxDefaultPosition, wxSize(800, 400));
+    window = std::make_unique<tesk_channel_window>(frame);
+    window->SetSize(0, 0, 780, 200);
+    window->Show(1);
+    window->on_line = [this](const char* channel, const char* line) {
+      heard.push_back(std::string(channel) + "|" + line);
+    };
   }
-  frame->Destroy();
-  wxTheApp->ProcessIdle();
-  tesk_destroy_global_fonts();
+  void TearDown() override
+  {
+    window.reset();
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+    tesk_destroy_global_fonts();
+  }
+
+  wxFrame* frame = nullptr;
+  std::unique_ptr<tesk_channel_window> window;
+  std::vector<std::string> heard;
+};
+
+TEST_F(ChannelLines, EachChannelLineReachesTheHookOnceWithItsName)
+{
+  window->set_divert_channel("gossip");
+  const char first[] = "\x1b[33mAnn\x1b[0m says hi\nBob wav";
+  window->display_socket_data(first, (int)strlen(first));
+  window->clear_divert_channel();
+  window->set_divert_channel("trade");
+  const char second[] = "A sword for sale\n";
+  window->display_socket_data(second, (int)strlen(second));
+  window->clear_divert_channel();
+  window->set_divert_channel("gossip");
+  const char third[] = "es back\n";
+  window->display_socket_data(third, (int)strlen(third));
+
+  const std::vector<std::string> expected = {"gossip|Ann says hi", "trade|A sword for sale",
+                                             "gossip|Bob waves back"};
+  EXPECT_EQ(heard, expected);
 }
 
 // A channel past its budget is rebuilt from its newer half: the lines shown again
 // were heard already and must not reach the hook a second time, while a line the
 // new text finishes is heard whole.
-TEST(ChannelLines, ARebuildDoesNotRepeatLinesHeardBefore)
+TEST_F(ChannelLines, ARebuildDoesNotRepeatLinesHeardBefore)
 {
-  initialize_themes();
-  tesk_create_global_fonts("DejaVu Sans Mono");
-  wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "channel rebuild", wxDefaultPosition, wxSize(800, 400));
-  {
-    tesk_channel_window window(frame);
-    window.SetSize(0, 0, 780, 200);
-    window.Show(1);
-    std::vector<std::string> heard;
-    window.on_line = [&](const char* channel, const char* line) { heard.push_back(std::string(channel) + "|" + line); };
-    window.set_divert_channel("gossip");
-    tesk_channel_display* d = window.display_of("gossip");
-    ASSERT_NE(d, nullptr);
-    d->budget = tesk_text_budget(200);
-    std::vector<std::string> said;
-    for (int i = 0; i < 40; i++) {
-      const std::string line = "line number " + std::to_string(i);
-      said.push_back("gossip|" + line);
-      // Each line arrives in two pieces, so that some rebuilds start with one unfinished.
-      const std::string first = line.substr(0, 5), rest = line.substr(5) + "\n";
-      window.display_socket_data(first.data(), (int)first.size());
-      window.display_socket_data(rest.data(), (int)rest.size());
-    }
-    EXPECT_GE(d->budget.trims(), 4);
-    EXPECT_EQ(heard, said);
-    EXPECT_NE(d->text_control->view.lines().all_text().find("line number 38\nline number 39\n"), std::string::npos);
+  window->set_divert_channel("gossip");
+  tesk_channel_display* d = window->display_of("gossip");
+  ASSERT_NE(d, nullptr);
+  d->budget = tesk_text_budget(200);
+  std::vector<std::string> said;
+  for (int i = 0; i < 40; i++) {
+    const std::string line = "line number " + std::to_string(i);
+    said.push_back("gossip|" + line);
+    // Each line arrives in two pieces, so that some rebuilds start with one unfinished.
+    const std::string first = line.substr(0, 5), rest = line.substr(5) + "\n";
+    window->display_socket_data(first.data(), (int)first.size());
+    window->display_socket_data(rest.data(), (int)rest.size());
   }
-  frame->Destroy();
-  wxTheApp->ProcessIdle();
-  tesk_destroy_global_fonts();
+  EXPECT_GE(d->budget.trims(), 4);
+  EXPECT_EQ(heard, said);
+  EXPECT_NE(d->text_control->view.lines().all_text().find("line number 38\nline number 39\n"), std::string::npos);
 }
 
 }  // namespace

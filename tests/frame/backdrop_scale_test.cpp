@@ -5,6 +5,7 @@
 #include "client/widgets/backgrounds.h"
 #include "client/widgets/images.h"
 #include "client/widgets/themes.h"
+#include "support/panel_pixels.h"
 #include "tesk_video/colors.h"
 
 #include <gtest/gtest.h>
@@ -27,22 +28,6 @@ protected:
 tesk_color pixel_of(const wxImage& image, int x, int y)
 {
   return tesk_color(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
-}
-
-int split_blocks(const tesk_bitmap& b, int width, int height)
-{
-  const int s = b.GetScale();
-  int split = 0;
-  for (int y = 0; y < height; y++)
-    for (int x = 0; x < width; x++) {
-      const tesk_color first = b.GetDeviceColor(x * s, y * s);
-      int differs = 0;
-      for (int dy = 0; dy < s; dy++)
-        for (int dx = 0; dx < s; dx++)
-          differs |= b.GetDeviceColor(x * s + dx, y * s + dy) != first;
-      split += differs;
-    }
-  return split;
 }
 
 // Every device pixel of scaled in the top-left width x height layout pixels is the layout

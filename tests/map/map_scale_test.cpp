@@ -5,6 +5,7 @@
 #include "client/map/map_model.h"
 #include "client/map/map_view_draw.h"
 #include "map/map_payload.h"
+#include "support/panel_pixels.h"
 #include "tesk_video/colors.h"
 #include "tesk_wx/bitmap.h"
 
@@ -25,22 +26,6 @@ tesk_bitmap draw(const std::string& text, int s, int scale)
   return b;
 }
 
-// Blocks of scale x scale device pixels that hold more than one colour.
-int split_blocks(const tesk_bitmap& b)
-{
-  const int s = b.GetScale();
-  int split = 0;
-  for (int y = 0; y < b.GetHeight(); y++)
-    for (int x = 0; x < b.GetWidth(); x++) {
-      const tesk_color first = b.GetDeviceColor(x * s, y * s);
-      int differs = 0;
-      for (int dy = 0; dy < s; dy++)
-        for (int dx = 0; dx < s; dx++)
-          differs |= b.GetDeviceColor(x * s + dx, y * s + dy) != first;
-      split += differs;
-    }
-  return split;
-}
 
 bool is_blown_up(const tesk_bitmap& plain, const tesk_bitmap& scaled)
 {
@@ -102,8 +87,8 @@ TEST(MapScale, SlantedFeaturesStepByDevicePixelsWithTheSameInk)
       p.corner(12, 12, c.corner, c.corner);
       tesk_bitmap plain = draw(p.text(), s, 1);
       tesk_bitmap scaled = draw(p.text(), s, 2);
-      EXPECT_EQ(0, split_blocks(plain)) << c.name << " size " << s;
-      EXPECT_GT(split_blocks(scaled), 0) << c.name << " size " << s;
+      EXPECT_EQ(0, split_blocks(plain, plain.GetWidth(), plain.GetHeight())) << c.name << " size " << s;
+      EXPECT_GT(split_blocks(scaled, scaled.GetWidth(), scaled.GetHeight()), 0) << c.name << " size " << s;
       // The player's room: a one-pixel line is two device pixels wide, so the ink is
       // about four times the layout ink, not more (thick) nor less (thin).
       const int h = s / 2, left = s * 11 - h + 1, right = left + 2 * s - 1;

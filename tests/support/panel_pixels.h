@@ -52,6 +52,24 @@ inline bool same_colours(const tesk_bitmap& a, const tesk_bitmap& b)
   return true;
 }
 
+// Blocks of scale x scale device pixels, in the top-left width x height layout pixels,
+// that hold more than one colour: none where a drawing was only blown up.
+inline int split_blocks(const tesk_bitmap& b, int width, int height)
+{
+  const int s = b.GetScale();
+  int split = 0;
+  for (int y = 0; y < height; y++)
+    for (int x = 0; x < width; x++) {
+      const tesk_color first = b.GetDeviceColor(x * s, y * s);
+      int differs = 0;
+      for (int dy = 0; dy < s; dy++)
+        for (int dx = 0; dx < s; dx++)
+          differs |= b.GetDeviceColor(x * s + dx, y * s + dy) != first;
+      split += differs;
+    }
+  return split;
+}
+
 // The global fonts in DejaVu Sans Mono while the object lives.
 struct pinned_fonts
 {
