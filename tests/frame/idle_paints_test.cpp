@@ -29,7 +29,7 @@ bool loop_until(const std::function<bool()>& done, int limit_ms = wait_limit_ms)
   return poll_until([] { wxTheApp->Yield(true); }, done, limit_ms, 2);
 }
 
-TEST(IdlePaints, TheClockWakesNoTickAndPaintsOnlyTheSkyAndTheTime)
+TEST(IdlePaintsQuietScreen, TheClockWakesNoTickAndPaintsOnlyTheSkyAndTheTime)
 {
   config_home home;
   practice_server_process server;
@@ -74,9 +74,10 @@ TEST(IdlePaints, TheClockWakesNoTickAndPaintsOnlyTheSkyAndTheTime)
     bar_paints.push_back(bar->GetUpdateRegion().GetBox());
     e.Skip();
   });
-  // Other programs' windows on the same display may uncover ours, which repaints
-  // everything: such a pass reaches the frame under the panels checked here and is
-  // tried again, as is one with the 15-s keep-alive (its line goes out through the tick).
+  // The test runs alone, but a window manager or the server itself may still uncover
+  // ours, which repaints everything: such a pass reaches the frame under the panels
+  // checked here and is tried again, as is one with the 15-s keep-alive (its line goes
+  // out through the tick).
   frame->Bind(wxEVT_PAINT, [&](wxPaintEvent& e) {
     const wxRect box = frame->GetUpdateRegion().GetBox();
     if (box.Intersects(display_area) || box.Intersects(group_area) || box.Intersects(icons_area))
