@@ -1,47 +1,15 @@
 // Complete lines of each channel reach the window's line hook once, with the channel's
 // name; the combined tab and the tab's own greeting never do.
-#include "client/panels/channel/channel_window.h"
-#include "client/widgets/themes.h"
-#include "tesk_wx/font.h"
-
-#include <gtest/gtest.h>
-#include <wx/app.h>
-#include <wx/frame.h>
+#include "channel/channel_window_fixture.h"
 
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-// A channel window in a frame of its own; every line its hook hears, as "channel|line".
-class ChannelLines : public ::testing::Test
+class ChannelLines : public channel_window_fixture
 {
-protected:
-  void SetUp() override
-  {
-    initialize_themes();
-    tesk_create_global_fonts("DejaVu Sans Mono");
-    frame = new wxFrame(nullptr, wxID_ANY, "channel lines", wxDefaultPosition, wxSize(800, 400));
-    window = std::make_unique<tesk_channel_window>(frame);
-    window->SetSize(0, 0, 780, 200);
-    window->Show(1);
-    window->on_line = [this](const char* channel, const char* line) {
-      heard.push_back(std::string(channel) + "|" + line);
-    };
-  }
-  void TearDown() override
-  {
-    window.reset();
-    frame->Destroy();
-    wxTheApp->ProcessIdle();
-    tesk_destroy_global_fonts();
-  }
-
-  wxFrame* frame = nullptr;
-  std::unique_ptr<tesk_channel_window> window;
-  std::vector<std::string> heard;
 };
 
 TEST_F(ChannelLines, EachChannelLineReachesTheHookOnceWithItsName)

@@ -1,16 +1,8 @@
 // The server's stream ends (a lost connection) half-way through a channel's text:
 // the next session's chat arrives whole, in the default colours, on a line of its
 // own, and a rebuild from the kept text shows the same.
-#include "client/output/ansi_palette.h"
-#include "client/panels/channel/channel_window.h"
-#include "client/widgets/themes.h"
-#include "tesk_wx/font.h"
+#include "channel/channel_window_fixture.h"
 
-#include <gtest/gtest.h>
-#include <wx/app.h>
-#include <wx/frame.h>
-
-#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -43,37 +35,8 @@ uint32_t colour_at(tesk_ansi_display* d, const std::string& needle)
   return rgb;
 }
 
-class ChannelSessionEnd : public testing::Test
+class ChannelSessionEnd : public channel_window_fixture
 {
-protected:
-  void SetUp() override
-  {
-    ansi_palette = ansi_color_default;
-    initialize_themes();
-    tesk_create_global_fonts("DejaVu Sans Mono");
-    frame = new wxFrame(nullptr, wxID_ANY, "channel session end", wxDefaultPosition, wxSize(800, 400));
-    frame->Show();
-    window.reset(new tesk_channel_window(frame));
-    window->SetSize(0, 0, 780, 200);
-    window->Show(1);
-    window->on_line = [this](const char* channel, const char* line) {
-      heard.push_back(std::string(channel) + "|" + line);
-    };
-  }
-
-  void TearDown() override
-  {
-    window.reset();
-    frame->Destroy();
-    wxTheApp->ProcessIdle();
-    tesk_destroy_global_fonts();
-  }
-
-  void chat(const std::string& text) { window->display_socket_data(text.data(), (int)text.size()); }
-
-  wxFrame* frame = nullptr;
-  std::unique_ptr<tesk_channel_window> window;
-  std::vector<std::string> heard;
 };
 
 struct cut_case
