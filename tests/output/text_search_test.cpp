@@ -18,12 +18,10 @@ void fill(tesk_text_lines& lines, const char* text, int wrap_width)
   lines.append_text(text, (int)strlen(text), tesk_color(200, 200, 200));
 }
 
-// The result of a find as "line:offset", or "none".
-std::string found_at(const tesk_text_lines& lines, const char* pattern, int match_case, int line, int offset,
+// The result of a find from line:offset as "line:offset", or "none".
+std::string found_by(const tesk_text_search& search, const tesk_text_lines& lines, int line, int offset,
                      int forward)
 {
-  tesk_text_search search;
-  search.set_pattern(pattern, match_case);
   tesk_text_place from;
   from.line = line;
   from.offset = offset;
@@ -31,6 +29,15 @@ std::string found_at(const tesk_text_lines& lines, const char* pattern, int matc
   if (!search.find(lines, from, forward, &found))
     return "none";
   return std::to_string(found.line) + ":" + std::to_string(found.offset);
+}
+
+// The same for a fresh search of pattern.
+std::string found_at(const tesk_text_lines& lines, const char* pattern, int match_case, int line, int offset,
+                     int forward)
+{
+  tesk_text_search search;
+  search.set_pattern(pattern, match_case);
+  return found_by(search, lines, line, offset, forward);
 }
 
 struct find_row
@@ -126,13 +133,7 @@ std::string found_skipping(const tesk_text_lines& lines, int line, int offset, i
   tesk_text_search search;
   search.set_pattern("dragon", 0);
   search.set_skip(skip_hash_lines);
-  tesk_text_place from;
-  from.line = line;
-  from.offset = offset;
-  tesk_text_place found;
-  if (!search.find(lines, from, forward, &found))
-    return "none";
-  return std::to_string(found.line) + ":" + std::to_string(found.offset);
+  return found_by(search, lines, line, offset, forward);
 }
 
 TEST(text_search, skipped_lines_are_never_found_nor_marked_even_round_the_end)
