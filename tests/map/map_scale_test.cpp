@@ -134,8 +134,9 @@ TEST(MapScale, ModelRedrawsAtTheViewsDensityWithoutDisturbingTheSlide)
   for (int y = 0; y < 2 * v; y += 5) {
     const int x = 7;   // far from the marker in the middle
     const int mx = x - 2 * origin, my = y - 2 * top;
-    if (mx >= 0 && my >= 0 && mx < expected.GetDeviceWidth() && my < expected.GetDeviceHeight())
+    if (mx >= 0 && my >= 0 && mx < expected.GetDeviceWidth() && my < expected.GetDeviceHeight()) {
       EXPECT_EQ(expected.GetDeviceColor(mx, my), view.GetDeviceColor(x, y)) << y;
+    }
   }
 
   model.set_scale(1);
