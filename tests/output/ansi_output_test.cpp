@@ -96,9 +96,11 @@ const ansi_row ansi_table[] = {
     {"0123456789abcdef ~}|{ \x80" "z", "0123456789abcdef ~}|{ .z@a0a0a0"},
 };
 
-TEST(ansi_output, sequences_by_table_split_anywhere)
+// Each row shows the same whether its bytes come at once, cut in two anywhere, or one by one.
+template <size_t rows>
+void expect_shown_split_anywhere(const ansi_row (&table)[rows])
 {
-  for (const ansi_row& row : ansi_table) {
+  for (const ansi_row& row : table) {
     SCOPED_TRACE(row.input);
     std::string input = row.input;
     pane whole;
@@ -115,6 +117,11 @@ TEST(ansi_output, sequences_by_table_split_anywhere)
       bytewise.output.display_socket_data(&c, 1);
     EXPECT_EQ(coloured(bytewise.view), row.shown);
   }
+}
+
+TEST(ansi_output, sequences_by_table_split_anywhere)
+{
+  expect_shown_split_anywhere(ansi_table);
 }
 
 TEST(ansi_output, bad_values_are_logged)
@@ -171,23 +178,7 @@ const ansi_row several_values_table[] = {
 
 TEST(ansi_output, several_values_by_table_split_anywhere)
 {
-  for (const ansi_row& row : several_values_table) {
-    SCOPED_TRACE(row.input);
-    std::string input = row.input;
-    pane whole;
-    whole.output.display_socket_data(input.data(), (int)input.size());
-    EXPECT_EQ(coloured(whole.view), row.shown);
-    for (size_t cut = 1; cut < input.size(); cut++) {
-      pane split;
-      split.output.display_socket_data(input.data(), (int)cut);
-      split.output.display_socket_data(input.data() + cut, (int)(input.size() - cut));
-      EXPECT_EQ(coloured(split.view), row.shown) << "cut at " << cut;
-    }
-    pane bytewise;
-    for (char c : input)
-      bytewise.output.display_socket_data(&c, 1);
-    EXPECT_EQ(coloured(bytewise.view), row.shown);
-  }
+  expect_shown_split_anywhere(several_values_table);
 }
 
 // The stream decoder between the socket and the pane, as in the client.
