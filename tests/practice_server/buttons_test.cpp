@@ -2,6 +2,7 @@
 // the function-key words do.
 #include "tools/practice_server/buttons.h"
 #include "tools/practice_server/session.h"
+#include "tools/practice_server/world.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,8 @@ std::string tag(const std::string& name, const std::string& data)
 
 TEST(PracticeButtons, LogInSetsTheKeysAndTheHints)
 {
-  practice_session session(nullptr, 1);
+  practice_world world;
+  practice_session session(world, 1);
   std::string out = log_in(session);
   for (const std::string& t : {tag("bf1", "Look around"), tag("bf4", "Recall home"),
                                std::string(";tbclear;"), tag("b1", "Look around\nlook"),
@@ -58,7 +60,8 @@ class PracticeKeys : public testing::TestWithParam<key_case>
 TEST_P(PracticeKeys, FunctionKeyWordsRunTheirCommands)
 {
   const key_case& c = GetParam();
-  practice_session session(nullptr, 1);
+  practice_world world;
+  practice_session session(world, 1);
   log_in(session);
   std::string out = talk(session, std::string(c.line) + "\n");
   EXPECT_NE(std::string::npos, out.find(c.expected)) << out;
@@ -69,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
   testing::ValuesIn(std::vector<key_case>{
     {"f01_looks", "f01", "The Practice Yard"},
     {"f02_lists_players", "f02", "Players in the practice grounds"},
-    {"f08_means_nothing_here", "f08", "Huh?"},
+    {"f08_says_nothing_is_set", "f08", "Nothing is set on F8 here. The practice grounds use F1 to F4."},
+    {"f12_says_nothing_is_set", "f12", "Nothing is set on F12 here"},
   }),
   [](const testing::TestParamInfo<key_case>& info) { return std::string(info.param.name); });
 

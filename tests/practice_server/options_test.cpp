@@ -41,8 +41,8 @@ TEST(Options, ReadsEveryOption)
   EXPECT_STREQ("o.pem", options.cert_out);
   EXPECT_EQ(5, options.max_clients);
   EXPECT_EQ(7, options.idle_seconds);
-  EXPECT_EQ(20000000, options.flood_bytes);
-  EXPECT_EQ(9, options.flood_seed);
+  EXPECT_EQ(20000000, options.modes.flood_bytes);
+  EXPECT_EQ(9u, options.modes.flood_seed);
 }
 
 TEST(Options, RefusesMistakes)
@@ -91,13 +91,14 @@ TEST(Options, ReadsTheHostileAndSoakModes)
   practice_options options;
   Buffer error;
   ASSERT_EQ(1, parse({}, &options, &error));
-  EXPECT_EQ(0, options.hostile_seconds) << "off unless asked for";
-  EXPECT_EQ(0, options.soak_rate);
+  EXPECT_EQ(0, options.modes.hostile_seconds) << "off unless asked for";
+  EXPECT_EQ(0, options.modes.soak_rate);
+  EXPECT_EQ(0, options.modes.flood_bytes);
   ASSERT_EQ(1, parse({"--hostile", "30", "--seed", "4242", "--soak", "20"}, &options, &error))
       << error.text();
-  EXPECT_EQ(30, options.hostile_seconds);
-  EXPECT_EQ(4242u, options.seed);
-  EXPECT_EQ(20, options.soak_rate);
+  EXPECT_EQ(30, options.modes.hostile_seconds);
+  EXPECT_EQ(4242u, options.modes.hostile_seed);
+  EXPECT_EQ(20, options.modes.soak_rate);
 }
 
 TEST(Options, HelpIsNotAnError)

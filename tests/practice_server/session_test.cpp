@@ -38,15 +38,18 @@ static void log_in(practice_session& session, const std::string& name)
   ASSERT_EQ(practice_playing, session.state());
 }
 
-// wire without the "sound" tags the server adds to some replies.
-static std::string without_sound_tags(std::string wire)
+// wire without the tags the server adds to some replies: the sound, and the room's
+// map, area and exits sent again with a look.
+static std::string without_added_tags(std::string wire)
 {
-  size_t start;
-  while ((start = wire.find(";ssound;")) != std::string::npos) {
-    size_t end = wire.find(";esound;", start);
-    if (end == std::string::npos)
-      break;
-    wire.erase(start, end + 8 - start);
+  for (const std::string name : {"sound", "map", "areaname", "dirs"}) {
+    size_t start;
+    while ((start = wire.find(";s" + name + ";")) != std::string::npos) {
+      size_t end = wire.find(";e" + name + ";", start);
+      if (end == std::string::npos)
+        break;
+      wire.erase(start, end + name.size() + 3 - start);
+    }
   }
   return wire;
 }
@@ -66,7 +69,8 @@ static bool only_text(const std::string& wire)
 
 TEST(SessionHandshake, GoodLineGetsTheBannerAndTheNameQuestion)
 {
-  practice_session session(nullptr, 1);
+  practice_world world;
+  practice_session session(world, 1);
   std::string out = talk(session, handshake);
   EXPECT_EQ(practice_awaiting_name, session.state());
   EXPECT_NE(std::string::npos, out.find("\x1b[33m")) << "the banner is coloured";
@@ -76,7 +80,8 @@ TEST(SessionHandshake, GoodLineGetsTheBannerAndTheNameQuestion)
 
 TEST(SessionHandshake, SplitOverChunksAndEndedByCarriageReturn)
 {
-  practice_session session(nullptr, 1);
+  practice_world world;
+  practice_session session(world, 1);
   EXPECT_EQ("", talk(session, "_Ruvane 01234"));
   EXPECT_EQ("", talk(session, "56789abcdef 1.0"));
   std::string out = talk(session, "96.03\r\n");
@@ -97,7 +102,8 @@ TEST(SessionHandshake, AnythingElseIsTurnedAwayPolitely)
   };
   for (const std::string& line : cases) {
     SCOPED_TRACE(line.substr(0, 40));
-    practice_session session(nullptr, 1);
+    practice_world world;
+    practice_session session(world, 1);
     std::string out = talk(session, line);
     EXPECT_EQ(practice_finished, session.state());
     EXPECT_NE(std::string::npos, out.find(rejection));
@@ -108,7 +114,8 @@ TEST(SessionHandshake, AnythingElseIsTurnedAwayPolitely)
 
 TEST(SessionHandshake, AnEndlessFirstLineIsRefusedWithoutWaitingForItsEnd)
 {
-  practice_session session(nullptr, 1);
+  practice_world world;
+  practice_session session(world, 1);
   std::string out = talk(session, std::string(practice_session::max_line_length + 1, 'x'));
   EXPECT_EQ(practice_finished, session.state());
   EXPECT_NE(std::string::npos, out.find(rejection));
@@ -120,7 +127,8 @@ TEST(SessionName, BadNamesAreAskedAgain)
                                "\x1b[31mBob"};
   for (const std::string& name : cases) {
     SCOPED_TRACE(name);
-    practice_session session(nullptr, 1);
+    practice_world world;
+    practice_session session(world, 1);
     talk(session, handshake);
     std::string out = talk(session, name + "\n");
     EXPECT_EQ(practice_awaiting_name, session.state());
@@ -141,7 +149,8 @@ TEST(SessionName, GoodNameHidesTheEchoThenAsksForThePassword)
                {std::string(20, 'z'), "Zzzzzzzzzzzzzzzzzzzz"}};
   for (const name_case& row : cases) {
     SCOPED_TRACE(row.typed);
-    practice_session session(nullptr, 1);
+    practice_world world;
+    practice_session session(world, 1);
     talk(session, handshake);
     EXPECT_EQ(echo_off + "Password: ", talk(session, row.typed + "\n"));
     EXPECT_EQ(practice_awaiting_password, session.state());
@@ -152,7 +161,8 @@ TEST(SessionName, GoodNameHidesTheEchoThenAsksForThePassword)
 
 TEST(SessionPassword, EchoComesBackAndTheLoginTagFollows)
 {
-  practice_session session(nullptr, 1);
+  practice_world world;
+  practice_session session(world, 1);
   talk(session, handshake);
   talk(session, "bob\n");
 
@@ -185,7 +195,8 @@ TEST(SessionPing, AnsweredWithTheTagAloneHoweverItArrives)
   };
   for (const ping_case& row : cases) {
     SCOPED_TRACE(row.name);
-    practice_session session(nullptr, 1);
+    practice_world world;
+    practice_session session(world, 1);
     log_in(session, "bob");
     std::string out = talk(session, row.first);
     out += talk(session, row.second);
@@ -195,7 +206,8 @@ TEST(SessionPing, AnsweredWithTheTagAloneHoweverItArrives)
 
 TEST(SessionPing, AnsweredAtTheNamePromptWithoutMovingOn)
 {
-  practice_session session(nullptr, 1);
+  practice_world world;
+  practice_session session(world, 1);
   talk(session, handshake);
   EXPECT_EQ(rvpong, talk(session, "rvping\n"));
   EXPECT_EQ(practice_awaiting_name, session.state());
@@ -235,7 +247,7 @@ TEST(SessionCommands, EachLineGetsItsAnswerAndAPrompt)
       {std::string(practice_session::max_line_length + 1, 'x'), "too long and has been ignored"},
   };
   practice_world world;
-  practice_session session(&world, 1);
+  practice_session session(world, 1);
   log_in(session, "bob");
   for (const command_case& row : cases) {
     SCOPED_TRACE(row.line.substr(0, 40));
@@ -246,7 +258,7 @@ TEST(SessionCommands, EachLineGetsItsAnswerAndAPrompt)
       EXPECT_LT(out.find(row.channel), out.find(row.answer));
       EXPECT_LT(out.find(row.answer), out.find(";tchudiv;"));
     } else {
-      EXPECT_TRUE(only_text(without_sound_tags(out)));
+      EXPECT_TRUE(only_text(without_added_tags(out)));
     }
     EXPECT_EQ(practice_playing, session.state());
   }
@@ -256,7 +268,7 @@ TEST(SessionCommands, EachLineGetsItsAnswerAndAPrompt)
 TEST(SessionCommands, ReplyStartsOnALineOfItsOwn)
 {
   practice_world world;
-  practice_session session(&world, 1);
+  practice_session session(world, 1);
   log_in(session, "bob");
   EXPECT_EQ('\n', talk(session, "look\n").at(0));
   EXPECT_EQ('\n', talk(session, "xyzzy\n").at(0));
@@ -264,7 +276,8 @@ TEST(SessionCommands, ReplyStartsOnALineOfItsOwn)
 
 TEST(SessionCommands, StatusReportIsTakenSilently)
 {
-  practice_session session(nullptr, 1);
+  practice_world world;
+  practice_session session(world, 1);
   log_in(session, "bob");
   EXPECT_EQ("", talk(session, "rvlstatus 10111100110100100  1  0  0\n"));
   EXPECT_EQ(practice_playing, session.state());
@@ -272,11 +285,11 @@ TEST(SessionCommands, StatusReportIsTakenSilently)
 
 TEST(SessionQuit, EveryFormEndsTheSession)
 {
-  const char* cases[] = {"quit", "quit -check", "quit -f", "QUIT"};
+  const char* cases[] = {"quit", "quit -f", "QUIT"};
   for (const char* line : cases) {
     SCOPED_TRACE(line);
     practice_world world;
-    practice_session session(&world, 1);
+    practice_session session(world, 1);
     log_in(session, "bob");
     ASSERT_EQ(1, world.player_count());
     std::string out = talk(session, std::string(line) + "\n");
@@ -289,7 +302,8 @@ TEST(SessionQuit, EveryFormEndsTheSession)
 
 TEST(SessionQuit, AtTheNamePrompt)
 {
-  practice_session session(nullptr, 1);
+  practice_world world;
+  practice_session session(world, 1);
   talk(session, handshake);
   std::string out = talk(session, "quit\n");
   EXPECT_EQ(practice_finished, session.state());
@@ -298,7 +312,8 @@ TEST(SessionQuit, AtTheNamePrompt)
 
 TEST(SessionTimeout, DuringThePasswordTheEchoIsRestoredFirst)
 {
-  practice_session session(nullptr, 1);
+  practice_world world;
+  practice_session session(world, 1);
   talk(session, handshake);
   talk(session, "bob\n");
   session.time_out();
@@ -312,7 +327,7 @@ TEST(SessionTimeout, DuringThePasswordTheEchoIsRestoredFirst)
 TEST(SessionBackpressure, StopsBeforeALineWhenTheOutputIsFullAndLosesNothing)
 {
   practice_world world;
-  practice_session session(&world, 1);
+  practice_session session(world, 1);
   log_in(session, "bob");
   std::string filler(practice_output::capacity - practice_session::response_reserve + 1, 'f');
   ASSERT_EQ(1, session.output().append(filler.data(), (int)filler.size()));
@@ -336,8 +351,8 @@ TEST(SessionBackpressure, StopsBeforeALineWhenTheOutputIsFullAndLosesNothing)
 TEST(SessionWorld, PlayersHearEachOther)
 {
   practice_world world;
-  practice_session ann(&world, 1);
-  practice_session bob(&world, 2);
+  practice_session ann(world, 1);
+  practice_session bob(world, 2);
   log_in(ann, "ann");
   pending(ann);
   log_in(bob, "bob");
@@ -361,10 +376,10 @@ TEST(SessionWorld, PlayersHearEachOther)
 TEST(SessionWorld, ADroppedConnectionIsAnnouncedAndForgotten)
 {
   practice_world world;
-  practice_session ann(&world, 1);
+  practice_session ann(world, 1);
   log_in(ann, "ann");
   {
-    practice_session bob(&world, 2);
+    practice_session bob(world, 2);
     log_in(bob, "bob");
     pending(ann);
     bob.peer_closed();
@@ -372,29 +387,29 @@ TEST(SessionWorld, ADroppedConnectionIsAnnouncedAndForgotten)
     EXPECT_EQ(1, world.player_count());
   }
   {
-    practice_session cat(&world, 3);
+    practice_session cat(world, 3);
     log_in(cat, "cat");
     EXPECT_EQ(2, world.player_count());
   }
   EXPECT_EQ(1, world.player_count()) << "a destroyed session leaves the world";
-  EXPECT_EQ(&ann, world.player(0));
+  EXPECT_STREQ("Ann", world.player(0)->name());
 }
 
 TEST(SessionWorld, NamesAreUnique)
 {
   practice_world world;
-  practice_session ann(&world, 1);
+  practice_session ann(world, 1);
   log_in(ann, "ann");
 
-  practice_session copy(&world, 2);
+  practice_session copy(world, 2);
   talk(copy, handshake);
   std::string out = talk(copy, "ANN\n");
   EXPECT_NE(std::string::npos, out.find("already here"));
   EXPECT_EQ(practice_awaiting_name, copy.state());
 
   // Two players pick the same free name; the second to finish must choose again.
-  practice_session first(&world, 3);
-  practice_session second(&world, 4);
+  practice_session first(world, 3);
+  practice_session second(world, 4);
   talk(first, handshake);
   talk(second, handshake);
   talk(first, "cat\n");
@@ -414,8 +429,8 @@ TEST(SessionWorld, NamesAreUnique)
 TEST(SessionWorld, AFullListenerMissesChatterButKeepsItsReplies)
 {
   practice_world world;
-  practice_session ann(&world, 1);
-  practice_session bob(&world, 2);
+  practice_session ann(world, 1);
+  practice_session bob(world, 2);
   log_in(ann, "ann");
   log_in(bob, "bob");
   pending(bob);
@@ -430,9 +445,9 @@ TEST(SessionWorld, AFullListenerMissesChatterButKeepsItsReplies)
 TEST(SessionChat, ATellReachesOnlyItsTargetInTheTellChannel)
 {
   practice_world world;
-  practice_session ann(&world, 1);
-  practice_session bob(&world, 2);
-  practice_session cid(&world, 3);
+  practice_session ann(world, 1);
+  practice_session bob(world, 2);
+  practice_session cid(world, 3);
   log_in(ann, "ann");
   log_in(bob, "bob");
   log_in(cid, "cid");
@@ -450,7 +465,7 @@ TEST(SessionChat, ATellReachesOnlyItsTargetInTheTellChannel)
 TEST(SessionPopups, DefinedAtLogInAndFilledByDiversionWhileOpen)
 {
   practice_world world;
-  practice_session bob(&world, 1);
+  practice_session bob(world, 1);
   const std::string login = talk(bob, handshake + "bob\n" + "practice\n");
   EXPECT_NE(std::string::npos, login.find(";swindow_create;score\nYour score\n44 8\nscore\n\n;ewindow_create;"));
   EXPECT_NE(std::string::npos, login.find(";swindow_create;inventory\n"));

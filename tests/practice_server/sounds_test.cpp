@@ -1,4 +1,5 @@
 #include "tools/practice_server/session.h"
+#include "tools/practice_server/world.h"
 #include "tools/practice_server/sounds.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,8 @@ std::string sound_tag(const char* name)
 
 TEST(PracticeSounds, ArrivalRingsTheBell)
 {
-  practice_session session(nullptr, 1);
+  practice_world world;
+  practice_session session(world, 1);
   talk(session, "_Ruvane 0123456789abcdef 1.096.03-mac-rc6\n");
   talk(session, "Wanderer\n");
   std::string out = talk(session, "secret\n");
@@ -43,7 +45,8 @@ class PracticeCommandSound : public testing::TestWithParam<command_case>
 
 TEST_P(PracticeCommandSound, FollowsTheCommand)
 {
-  practice_session session(nullptr, 1);
+  practice_world world;
+  practice_session session(world, 1);
   talk(session, "_Ruvane 0123456789abcdef 1.096.03-mac-rc6\n");
   talk(session, "Wanderer\n");
   talk(session, "secret\n");

@@ -1,4 +1,5 @@
 #include "tools/practice_server/session.h"
+#include "tools/practice_server/world.h"
 #include "tools/practice_server/status_show.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +42,8 @@ protected:
     return take(session);
   }
 
-  practice_session session{nullptr, 1};
+  practice_world world;
+  practice_session session{world, 1};
   std::string login_output;
 };
 

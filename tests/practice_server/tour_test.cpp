@@ -1,4 +1,5 @@
 #include "tools/practice_server/session.h"
+#include "tools/practice_server/world.h"
 #include "tools/practice_server/tour.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +60,8 @@ const stop_case stops[] = {
 
 TEST(PracticeTour, EveryStopInTurnSetsItsPanelToWork)
 {
-  practice_session session(nullptr, 1);
+  practice_world world;
+  practice_session session(world, 1);
   log_in(session);
   for (int i = 0; i < practice_tour_stop_count; i++) {
     const stop_case& stop = stops[i];
@@ -78,7 +80,8 @@ TEST(PracticeTour, EveryStopInTurnSetsItsPanelToWork)
 
 TEST(PracticeTour, AfterTheLastStopTourStartsAgainWithItsButton)
 {
-  practice_session session(nullptr, 1);
+  practice_world world;
+  practice_session session(world, 1);
   log_in(session);
   talk(session, "tour 8\n");
   std::string again = talk(session, "tour\n");
@@ -89,7 +92,8 @@ TEST(PracticeTour, AfterTheLastStopTourStartsAgainWithItsButton)
 
 TEST(PracticeTour, NumberedStopJumpsAndTheNextFollowsIt)
 {
-  practice_session session(nullptr, 1);
+  practice_world world;
+  practice_session session(world, 1);
   log_in(session);
   std::string automap = talk(session, "TOUR 7\n");
   EXPECT_TRUE(has(automap, "Tour, stop 7 of 8: The automap")) << automap;
@@ -102,7 +106,8 @@ TEST(PracticeTour, BadStopsAnswerWithTheUsageAndMoveNothing)
   const char* lines[] = {"tour 0\n", "tour 9\n", "tour -1\n", "tour 2x\n", "tour next please\n"};
   for (const char* line : lines) {
     SCOPED_TRACE(line);
-    practice_session session(nullptr, 1);
+    practice_world world;
+    practice_session session(world, 1);
     log_in(session);
     talk(session, "tour\n");
     std::string out = talk(session, line);
@@ -114,7 +119,8 @@ TEST(PracticeTour, BadStopsAnswerWithTheUsageAndMoveNothing)
 
 TEST(PracticeTour, EndPutsTheUsualButtonsBackOnlyWhenTheTourRan)
 {
-  practice_session session(nullptr, 1);
+  practice_world world;
+  practice_session session(world, 1);
   log_in(session);
   std::string idle_end = talk(session, "tour end\n");
   EXPECT_TRUE(has(idle_end, "The tour is over.")) << idle_end;
@@ -131,7 +137,8 @@ TEST(PracticeTour, EndPutsTheUsualButtonsBackOnlyWhenTheTourRan)
 
 TEST(PracticeTour, TheFightItStartsGoesOnWithTheClock)
 {
-  practice_session session(nullptr, 1);
+  practice_world world;
+  practice_session session(world, 1);
   log_in(session);
   session.tick(1000000);   // the first tick only sets the clock
   talk(session, "tour 2\n");
@@ -142,7 +149,8 @@ TEST(PracticeTour, TheFightItStartsGoesOnWithTheClock)
 
 TEST(PracticeTour, OtherWordsAreNotTheTour)
 {
-  practice_session session(nullptr, 1);
+  practice_world world;
+  practice_session session(world, 1);
   log_in(session);
   std::string out = talk(session, "tourist\n");
   EXPECT_FALSE(has(out, "Tour, stop"));

@@ -1,6 +1,7 @@
 // The walking practice grounds: the map the walker sends, its exits, walls,
 // area change and fight, through a real session.
 #include "tools/practice_server/session.h"
+#include "tools/practice_server/world.h"
 #include "tools/practice_server/walking_world.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,8 @@ std::string tag_data(const std::string& wire, const std::string& name)
 
 struct walking : testing::Test
 {
-  practice_session session{nullptr, 1};
+  practice_world world;
+  practice_session session{world, 1};
   std::string arrival;
 
   void SetUp() override
@@ -77,7 +79,7 @@ TEST_F(walking, StepsWallsAndNothing)
       {"ne", "cannot go that way", "4", 0},
       {"e", "The Orchard", "<none>", 'B'},
       {"n", "The East Road", "<none>", 'A'},
-      {"w", "The Yard", "<none>", 'D'},
+      {"w", "The Practice Yard", "<none>", 'D'},
       {"south", "A wall blocks your way", "2", 0},
   };
   for (const step_case& c : steps) {
