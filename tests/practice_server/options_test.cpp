@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -107,4 +110,31 @@ TEST(Options, HelpIsNotAnError)
   Buffer error;
   ASSERT_EQ(1, parse({"--help"}, &options, &error));
   EXPECT_EQ(1, options.help);
+}
+
+// The options a text names: every "--word", with the manual page's "\\-" read as "-".
+static std::set<std::string> options_named(std::string text)
+{
+  for (size_t at = text.find("\\-"); at != std::string::npos; at = text.find("\\-", at))
+    text.erase(at, 1);
+  std::set<std::string> named;
+  for (size_t at = text.find("--"); at != std::string::npos; at = text.find("--", at + 2)) {
+    size_t end = at + 2;
+    while (end < text.size() && ((text[end] >= 'a' && text[end] <= 'z') || text[end] == '-'))
+      end++;
+    named.insert(text.substr(at, end - at));
+    at = end - 2;
+  }
+  return named;
+}
+
+TEST(Options, UsageAndManualPageNameEveryOptionAndNoOther)
+{
+  const std::set<std::string> taken(practice_option_names, practice_option_names + practice_option_count);
+  EXPECT_EQ(taken, options_named(practice_usage()));
+  std::ifstream page(RUVANE_SOURCE_DIR "/docs/man/ruvane-practice-server.6");
+  ASSERT_TRUE(page.good());
+  std::ostringstream text;
+  text << page.rdbuf();
+  EXPECT_EQ(taken, options_named(text.str()));
 }
