@@ -4,6 +4,8 @@
 #include "tools/practice_server/session.h"
 #include "tools/practice_server/world.h"
 
+#include "practice_server/session_talk.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,15 +14,6 @@
 namespace {
 
 const std::string prompt = "\x1b[32m> \x1b[0m";
-
-std::string talk(practice_session& session, const std::string& line)
-{
-  const std::string bytes = line + "\n";
-  EXPECT_EQ((int)bytes.size(), session.feed(bytes.data(), (int)bytes.size()));
-  std::string out(session.output().data(), session.output().length());
-  session.output().clear();
-  return out;
-}
 
 struct client_line
 {
@@ -38,10 +31,9 @@ TEST_P(ClientLines, AreAnswered)
   const client_line& row = GetParam();
   practice_world world;
   practice_session session(world, 1);
-  for (const char* line : {"_Ruvane 0123456789abcdef0123456789abcdef 1.096.03-mac-rc6", "Wanderer", "practice"})
-    talk(session, line);
+  log_in(session, "Wanderer");
   ASSERT_EQ(practice_playing, session.state());
-  const std::string out = talk(session, row.line);
+  const std::string out = talk(session, std::string(row.line) + "\n");
   EXPECT_EQ(practice_playing, session.state());
   if (!row.reply) {
     EXPECT_EQ("", out);
@@ -76,8 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
     {"scan_rv", "scan -rv", "  east: The East Road\n"},
     // The function keys and the hint buttons the grounds set.
     {"f01", "f01", "The Practice Yard"},
+    {"f02", "f02", "Players in the practice grounds"},
     {"f04", "f04", "You close your eyes and pray"},
     {"f05", "f05", "Nothing is set on F5 here"},
+    {"f08", "f08", "Nothing is set on F8 here. The practice grounds use F1 to F4."},
+    {"f12", "f12", "Nothing is set on F12 here"},
     {"look", "look", "Obvious exits: north, east, west."},
     {"say_hello_everyone", "say Hello, everyone!", "You say 'Hello, everyone!'"},
     // The popups' refresh commands.

@@ -6,20 +6,14 @@
 #include "tools/practice_server/status_show.h"
 #include "tools/practice_server/world.h"
 
+#include "practice_server/session_talk.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 namespace {
-
-std::string talk(practice_session& session, const std::string& bytes)
-{
-  EXPECT_EQ((int)bytes.size(), session.feed(bytes.data(), (int)bytes.size()));
-  std::string out(session.output().data(), session.output().length());
-  session.output().clear();
-  return out;
-}
 
 size_t count_of(const std::string& text, const std::string& part)
 {
@@ -33,9 +27,7 @@ TEST(LoginStatus, ThePanelsAreSetBeforeTheGreeting)
 {
   practice_world world;
   practice_session session(world, 1);
-  talk(session, "_Ruvane 0123456789abcdef0123456789abcdef 1.096.03-mac-rc6\n");
-  talk(session, "bob\n");
-  const std::string out = talk(session, "pw\n");
+  const std::string out = log_in(session, "bob");
   const std::string status =
     ";slogin;Bob;elogin;"
     ";shp;100 120 50 60 30 30;ehp;"

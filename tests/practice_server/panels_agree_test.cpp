@@ -4,6 +4,8 @@
 #include "tools/practice_server/session.h"
 #include "tools/practice_server/world.h"
 
+#include "practice_server/session_talk.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -13,29 +15,10 @@
 
 namespace {
 
-std::string take(practice_session& session)
+// A typed line's answer.
+std::string say(practice_session& session, const std::string& line)
 {
-  std::string out(session.output().data(), session.output().length());
-  session.output().clear();
-  return out;
-}
-
-std::string talk(practice_session& session, const std::string& line)
-{
-  const std::string bytes = line + "\n";
-  EXPECT_EQ((int)bytes.size(), session.feed(bytes.data(), (int)bytes.size()));
-  return take(session);
-}
-
-// The data of the last tag called name in wire; empty when there is none.
-std::string last_tag(const std::string& wire, const std::string& name)
-{
-  const std::string open = ";s" + name + ";";
-  const size_t at = wire.rfind(open);
-  if (at == std::string::npos)
-    return "";
-  const size_t start = at + open.size();
-  return wire.substr(start, wire.find(";e" + name + ";", start) - start);
+  return talk(session, line + "\n");
 }
 
 // The exits a "dirs" payload ("on XY") lights, by name: bit 0 north, 1 north-east ... 7 north-west.
@@ -44,7 +27,7 @@ std::set<std::string> lit_exits(const std::string& dirs)
   static const char* const names[8] = {"north", "northeast", "east", "southeast",
                                        "south", "southwest", "west", "northwest"};
   std::set<std::string> lit;
-  if (dirs.size() < 5)
+  if (dirs.size() != 5 || dirs.compare(0, 3, "on ") != 0)
     return lit;
   const int bits = (dirs[3] - 'A') * 32 + (dirs[4] - 'A');
   for (int i = 0; i < 8; i++)
@@ -89,8 +72,7 @@ class PanelsAgree : public testing::Test
 protected:
   void SetUp() override
   {
-    for (const char* line : {"_Ruvane 0123456789abcdef0123456789abcdef 1.096.03-mac-rc6", "Wanderer", "practice"})
-      take_login += talk(session, line);
+    take_login = log_in(session, "Wanderer");
     ASSERT_EQ(practice_playing, session.state());
   }
 
@@ -108,13 +90,13 @@ TEST_F(PanelsAgree, EveryRoomNamesTheExitsItsTagLights)
   auto check = [&](const std::string& wire) {
     if (wire.find("Obvious exits: ") == std::string::npos)
       return;   // a wall: no step, no room
-    EXPECT_EQ(lit_exits(last_tag(wire, "dirs")), named_exits(wire)) << room_name(wire);
+    EXPECT_EQ(lit_exits(tag_data(wire, "dirs")), named_exits(wire)) << room_name(wire);
     rooms.insert(room_name(wire));
   };
   check(take_login);
   for (const char* step : walk) {
     SCOPED_TRACE(step);
-    check(talk(session, step));
+    check(say(session, step));
   }
   EXPECT_EQ(13u, rooms.size()) << "every room was checked";
   EXPECT_EQ(1u, rooms.count("The Practice Yard"));
@@ -152,9 +134,9 @@ TEST_F(PanelsAgree, TheScoreShowsWhatTheBarsWereSent)
   session.tick(now);   // the first tick starts the clock
   auto check = [&](const char* when) {
     SCOPED_TRACE(when);
-    const std::string score = talk(session, "score");
-    EXPECT_EQ(last_tag(wire, "hp"), score_as_hp(score));
-    EXPECT_EQ(atoi(last_tag(wire, "xpp").c_str()) / 10, score_experience(score));
+    const std::string score = say(session, "score");
+    EXPECT_EQ(tag_data(wire, "hp"), score_as_hp(score));
+    EXPECT_EQ(atoi(tag_data(wire, "xpp").c_str()) / 10, score_experience(score));
   };
   check("at log-in, before healing");
   for (int step = 0; step < 10; step++) {
@@ -162,9 +144,9 @@ TEST_F(PanelsAgree, TheScoreShowsWhatTheBarsWereSent)
     session.tick(now);
     wire += take(session);
   }
-  ASSERT_EQ("120 120 60 60 30 30", last_tag(wire, "hp")) << "healed";
+  ASSERT_EQ("120 120 60 60 30 30", tag_data(wire, "hp")) << "healed";
   check("healed");
-  wire += talk(session, "kill dummy");
+  wire += say(session, "kill dummy");
   for (int round = 1; round <= 3; round++) {
     now += practice_step_us;
     session.tick(now);

@@ -1,42 +1,17 @@
 #include "tools/practice_server/session.h"
 #include "tools/practice_server/world.h"
 
+#include "practice_server/session_talk.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-static const std::string handshake =
-    "_Ruvane 0123456789abcdef0123456789abcdef 1.096.03-mac-rc6\n";
 static const std::string echo_off = "\xff\xfe\x01";
 static const std::string echo_on = "\xff\xfd\x01";
 static const std::string prompt = "\x1b[32m> \x1b[0m";
 static const std::string rvpong = ";sevent;rvpong;eevent;";
 static const char* rejection = "it talks only to the Ruvane client";
-
-// Feeds bytes (all must be taken) and returns what the session queued since.
-static std::string talk(practice_session& session, const std::string& bytes)
-{
-  int used = session.feed(bytes.data(), (int)bytes.size());
-  EXPECT_EQ((int)bytes.size(), used);
-  std::string out(session.output().data(), session.output().length());
-  session.output().clear();
-  return out;
-}
-
-static std::string pending(practice_session& session)
-{
-  std::string out(session.output().data(), session.output().length());
-  session.output().clear();
-  return out;
-}
-
-static void log_in(practice_session& session, const std::string& name)
-{
-  talk(session, handshake);
-  talk(session, name + "\n");
-  talk(session, "any password\n");
-  ASSERT_EQ(practice_playing, session.state());
-}
 
 // wire without the tags the server adds to some replies: the sound, and the room's
 // map, area and exits sent again with a look.
@@ -71,7 +46,7 @@ TEST(SessionHandshake, GoodLineGetsTheBannerAndTheNameQuestion)
 {
   practice_world world;
   practice_session session(world, 1);
-  std::string out = talk(session, handshake);
+  std::string out = talk(session, practice_handshake);
   EXPECT_EQ(practice_awaiting_name, session.state());
   EXPECT_NE(std::string::npos, out.find("\x1b[33m")) << "the banner is coloured";
   EXPECT_NE(std::string::npos, out.find("By what name are you known? "));
@@ -108,7 +83,7 @@ TEST(SessionHandshake, AnythingElseIsTurnedAwayPolitely)
     EXPECT_EQ(practice_finished, session.state());
     EXPECT_NE(std::string::npos, out.find(rejection));
     EXPECT_EQ(std::string::npos, out.find("By what name"));
-    EXPECT_EQ("", talk(session, handshake)) << "nothing is answered after the farewell";
+    EXPECT_EQ("", talk(session, practice_handshake)) << "nothing is answered after the farewell";
   }
 }
 
@@ -129,7 +104,7 @@ TEST(SessionName, BadNamesAreAskedAgain)
     SCOPED_TRACE(name);
     practice_world world;
     practice_session session(world, 1);
-    talk(session, handshake);
+    talk(session, practice_handshake);
     std::string out = talk(session, name + "\n");
     EXPECT_EQ(practice_awaiting_name, session.state());
     EXPECT_NE(std::string::npos, out.find("A name is 2 to 20 letters"));
@@ -151,7 +126,7 @@ TEST(SessionName, GoodNameHidesTheEchoThenAsksForThePassword)
     SCOPED_TRACE(row.typed);
     practice_world world;
     practice_session session(world, 1);
-    talk(session, handshake);
+    talk(session, practice_handshake);
     EXPECT_EQ(echo_off + "Password: ", talk(session, row.typed + "\n"));
     EXPECT_EQ(practice_awaiting_password, session.state());
     EXPECT_EQ(1, session.echo_hidden());
@@ -163,7 +138,7 @@ TEST(SessionPassword, EchoComesBackAndTheLoginTagFollows)
 {
   practice_world world;
   practice_session session(world, 1);
-  talk(session, handshake);
+  talk(session, practice_handshake);
   talk(session, "bob\n");
 
   std::string out = talk(session, "\n");
@@ -208,7 +183,7 @@ TEST(SessionPing, AnsweredAtTheNamePromptWithoutMovingOn)
 {
   practice_world world;
   practice_session session(world, 1);
-  talk(session, handshake);
+  talk(session, practice_handshake);
   EXPECT_EQ(rvpong, talk(session, "rvping\n"));
   EXPECT_EQ(practice_awaiting_name, session.state());
 }
@@ -304,7 +279,7 @@ TEST(SessionQuit, AtTheNamePrompt)
 {
   practice_world world;
   practice_session session(world, 1);
-  talk(session, handshake);
+  talk(session, practice_handshake);
   std::string out = talk(session, "quit\n");
   EXPECT_EQ(practice_finished, session.state());
   EXPECT_NE(std::string::npos, out.find("Farewell"));
@@ -314,10 +289,10 @@ TEST(SessionTimeout, DuringThePasswordTheEchoIsRestoredFirst)
 {
   practice_world world;
   practice_session session(world, 1);
-  talk(session, handshake);
+  talk(session, practice_handshake);
   talk(session, "bob\n");
   session.time_out();
-  std::string out = pending(session);
+  std::string out = take(session);
   EXPECT_EQ(0u, out.find(echo_on));
   EXPECT_NE(std::string::npos, out.find("idle too long"));
   EXPECT_EQ(0, session.echo_hidden());
@@ -340,7 +315,7 @@ TEST(SessionBackpressure, StopsBeforeALineWhenTheOutputIsFullAndLosesNothing)
   session.output().consume((int)filler.size());
   int rest = session.feed(input.data() + used, (int)input.size() - used);
   EXPECT_EQ((int)input.size() - used, rest);
-  std::string out = pending(session);
+  std::string out = take(session);
   size_t look = out.find("The Practice Yard");
   size_t who = out.find("1 player.");
   ASSERT_NE(std::string::npos, look);
@@ -354,12 +329,12 @@ TEST(SessionWorld, PlayersHearEachOther)
   practice_session ann(world, 1);
   practice_session bob(world, 2);
   log_in(ann, "ann");
-  pending(ann);
+  take(ann);
   log_in(bob, "bob");
-  EXPECT_NE(std::string::npos, pending(ann).find("Bob has arrived"));
+  EXPECT_NE(std::string::npos, take(ann).find("Bob has arrived"));
 
   talk(ann, "say hi;there\n");
-  std::string heard = pending(bob);
+  std::string heard = take(bob);
   EXPECT_NE(std::string::npos, heard.find(";schdiv;say;echdiv;"));
   EXPECT_NE(std::string::npos, heard.find("Ann says 'hi;;there'"));
   EXPECT_NE(std::string::npos, heard.find(";tchudiv;"));
@@ -369,7 +344,7 @@ TEST(SessionWorld, PlayersHearEachOther)
   EXPECT_NE(std::string::npos, talk(bob, "look\n").find("Ann is here"));
 
   talk(bob, "quit\n");
-  EXPECT_NE(std::string::npos, pending(ann).find("Bob has left"));
+  EXPECT_NE(std::string::npos, take(ann).find("Bob has left"));
   EXPECT_EQ(1, world.player_count());
 }
 
@@ -381,9 +356,9 @@ TEST(SessionWorld, ADroppedConnectionIsAnnouncedAndForgotten)
   {
     practice_session bob(world, 2);
     log_in(bob, "bob");
-    pending(ann);
+    take(ann);
     bob.peer_closed();
-    EXPECT_NE(std::string::npos, pending(ann).find("Bob has gone"));
+    EXPECT_NE(std::string::npos, take(ann).find("Bob has gone"));
     EXPECT_EQ(1, world.player_count());
   }
   {
@@ -402,7 +377,7 @@ TEST(SessionWorld, NamesAreUnique)
   log_in(ann, "ann");
 
   practice_session copy(world, 2);
-  talk(copy, handshake);
+  talk(copy, practice_handshake);
   std::string out = talk(copy, "ANN\n");
   EXPECT_NE(std::string::npos, out.find("already here"));
   EXPECT_EQ(practice_awaiting_name, copy.state());
@@ -410,8 +385,8 @@ TEST(SessionWorld, NamesAreUnique)
   // Two players pick the same free name; the second to finish must choose again.
   practice_session first(world, 3);
   practice_session second(world, 4);
-  talk(first, handshake);
-  talk(second, handshake);
+  talk(first, practice_handshake);
+  talk(second, practice_handshake);
   talk(first, "cat\n");
   talk(second, "cat\n");
   talk(first, "pw\n");
@@ -433,7 +408,7 @@ TEST(SessionWorld, AFullListenerMissesChatterButKeepsItsReplies)
   practice_session bob(world, 2);
   log_in(ann, "ann");
   log_in(bob, "bob");
-  pending(bob);
+  take(bob);
   std::string filler(practice_output::capacity - practice_session::response_reserve - 10, 'f');
   ASSERT_EQ(1, bob.output().append(filler.data(), (int)filler.size()));
   talk(ann, "say are you there\n");
@@ -451,22 +426,22 @@ TEST(SessionChat, ATellReachesOnlyItsTargetInTheTellChannel)
   log_in(ann, "ann");
   log_in(bob, "bob");
   log_in(cid, "cid");
-  pending(ann);
-  pending(bob);
-  pending(cid);
+  take(ann);
+  take(bob);
+  take(cid);
   talk(ann, "tell BOB meet me;here\n");
-  const std::string heard = pending(bob);
+  const std::string heard = take(bob);
   EXPECT_NE(std::string::npos, heard.find(";schdiv;tell;echdiv;"));
   EXPECT_NE(std::string::npos, heard.find("Ann tells you 'meet me;;here'"));
   EXPECT_EQ(heard.size() - prompt.size(), heard.rfind(prompt));
-  EXPECT_EQ("", pending(cid));
+  EXPECT_EQ("", take(cid));
 }
 
 TEST(SessionPopups, DefinedAtLogInAndFilledByDiversionWhileOpen)
 {
   practice_world world;
   practice_session bob(world, 1);
-  const std::string login = talk(bob, handshake + "bob\n" + "practice\n");
+  const std::string login = talk(bob, practice_handshake + "bob\n" + "practice\n");
   EXPECT_NE(std::string::npos, login.find(";swindow_create;score\nYour score\n44 8\nscore\n\n;ewindow_create;"));
   EXPECT_NE(std::string::npos, login.find(";swindow_create;inventory\n"));
   EXPECT_NE(std::string::npos, login.find(";swindow_create;who\n"));

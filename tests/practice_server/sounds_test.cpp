@@ -2,19 +2,12 @@
 #include "tools/practice_server/world.h"
 #include "tools/practice_server/sounds.h"
 
+#include "practice_server/session_talk.h"
+
 #include <gtest/gtest.h>
 #include <string>
 
 namespace {
-
-std::string talk(practice_session& session, const std::string& bytes)
-{
-  int used = session.feed(bytes.data(), (int)bytes.size());
-  EXPECT_EQ((int)bytes.size(), used);
-  std::string out(session.output().data(), session.output().length());
-  session.output().clear();
-  return out;
-}
 
 std::string sound_tag(const char* name)
 {
@@ -25,10 +18,7 @@ TEST(PracticeSounds, ArrivalRingsTheBell)
 {
   practice_world world;
   practice_session session(world, 1);
-  talk(session, "_Ruvane 0123456789abcdef 1.096.03-mac-rc6\n");
-  talk(session, "Wanderer\n");
-  std::string out = talk(session, "secret\n");
-  ASSERT_EQ(practice_playing, session.state());
+  const std::string out = log_in(session, "Wanderer");
   EXPECT_NE(std::string::npos, out.find(sound_tag(practice_sound_arrival))) << out;
 }
 
@@ -47,9 +37,7 @@ TEST_P(PracticeCommandSound, FollowsTheCommand)
 {
   practice_world world;
   practice_session session(world, 1);
-  talk(session, "_Ruvane 0123456789abcdef 1.096.03-mac-rc6\n");
-  talk(session, "Wanderer\n");
-  talk(session, "secret\n");
+  log_in(session, "Wanderer");
   std::string out = talk(session, std::string(GetParam().line) + "\n");
   if (GetParam().sound) {
     EXPECT_NE(std::string::npos, out.find(sound_tag(GetParam().sound))) << out;

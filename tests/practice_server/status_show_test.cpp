@@ -2,6 +2,8 @@
 #include "tools/practice_server/world.h"
 #include "tools/practice_server/status_show.h"
 
+#include "practice_server/session_talk.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,27 +12,12 @@ namespace {
 
 constexpr int64_t start_us = 1000000000;
 
-std::string take(practice_session& session)
-{
-  std::string out(session.output().data(), session.output().length());
-  session.output().clear();
-  return out;
-}
-
-std::string talk(practice_session& session, const std::string& bytes)
-{
-  EXPECT_EQ((int)bytes.size(), session.feed(bytes.data(), (int)bytes.size()));
-  return take(session);
-}
-
 class StatusShow : public testing::Test
 {
 protected:
   void SetUp() override
   {
-    talk(session, "_Ruvane 0123456789abcdef0123456789abcdef 1.096.03-mac-rc6\n");
-    talk(session, "bob\n");
-    login_output = talk(session, "pw\n");
+    login_output = log_in(session, "bob");
     ASSERT_EQ(session.state(), practice_playing);
     session.tick(start_us);   // sets the clock's start
     ASSERT_EQ(take(session), "");

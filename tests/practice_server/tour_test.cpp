@@ -2,6 +2,8 @@
 #include "tools/practice_server/world.h"
 #include "tools/practice_server/tour.h"
 
+#include "practice_server/session_talk.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,26 +11,8 @@
 
 namespace {
 
-const std::string handshake = "_Ruvane 0123456789abcdef0123456789abcdef 1.096.03-mac-rc6\n";
 const std::string tour_hint = ";sb12;Next tour stop\ntour;eb12;";
 const std::string buttons_again = ";tbclear;";
-
-std::string talk(practice_session& session, const std::string& bytes)
-{
-  int used = session.feed(bytes.data(), (int)bytes.size());
-  EXPECT_EQ((int)bytes.size(), used);
-  std::string out(session.output().data(), session.output().length());
-  session.output().clear();
-  return out;
-}
-
-void log_in(practice_session& session)
-{
-  talk(session, handshake);
-  talk(session, "Visitor\n");
-  talk(session, "any password\n");
-  ASSERT_EQ(practice_playing, session.state());
-}
 
 bool has(const std::string& wire, const std::string& part)
 {
@@ -62,7 +46,7 @@ TEST(PracticeTour, EveryStopInTurnSetsItsPanelToWork)
 {
   practice_world world;
   practice_session session(world, 1);
-  log_in(session);
+  log_in(session, "Visitor");
   for (int i = 0; i < practice_tour_stop_count; i++) {
     const stop_case& stop = stops[i];
     SCOPED_TRACE(stop.title);
@@ -82,7 +66,7 @@ TEST(PracticeTour, AfterTheLastStopTourStartsAgainWithItsButton)
 {
   practice_world world;
   practice_session session(world, 1);
-  log_in(session);
+  log_in(session, "Visitor");
   talk(session, "tour 8\n");
   std::string again = talk(session, "tour\n");
   EXPECT_TRUE(has(again, "Tour, stop 1 of 8: Logging in")) << again;
@@ -94,7 +78,7 @@ TEST(PracticeTour, NumberedStopJumpsAndTheNextFollowsIt)
 {
   practice_world world;
   practice_session session(world, 1);
-  log_in(session);
+  log_in(session, "Visitor");
   std::string automap = talk(session, "TOUR 7\n");
   EXPECT_TRUE(has(automap, "Tour, stop 7 of 8: The automap")) << automap;
   EXPECT_TRUE(has(automap, tour_hint)) << "a tour begun in the middle still gets its button";
@@ -108,7 +92,7 @@ TEST(PracticeTour, BadStopsAnswerWithTheUsageAndMoveNothing)
     SCOPED_TRACE(line);
     practice_world world;
     practice_session session(world, 1);
-    log_in(session);
+    log_in(session, "Visitor");
     talk(session, "tour\n");
     std::string out = talk(session, line);
     EXPECT_TRUE(has(out, "Usage: tour, tour 1..8 or tour end.")) << out;
@@ -121,7 +105,7 @@ TEST(PracticeTour, EndPutsTheUsualButtonsBackOnlyWhenTheTourRan)
 {
   practice_world world;
   practice_session session(world, 1);
-  log_in(session);
+  log_in(session, "Visitor");
   std::string idle_end = talk(session, "tour end\n");
   EXPECT_TRUE(has(idle_end, "The tour is over.")) << idle_end;
   EXPECT_FALSE(has(idle_end, buttons_again));
@@ -139,7 +123,7 @@ TEST(PracticeTour, TheFightItStartsGoesOnWithTheClock)
 {
   practice_world world;
   practice_session session(world, 1);
-  log_in(session);
+  log_in(session, "Visitor");
   session.tick(1000000);   // the first tick only sets the clock
   talk(session, "tour 2\n");
   session.tick(2000000);
@@ -151,7 +135,7 @@ TEST(PracticeTour, OtherWordsAreNotTheTour)
 {
   practice_world world;
   practice_session session(world, 1);
-  log_in(session);
+  log_in(session, "Visitor");
   std::string out = talk(session, "tourist\n");
   EXPECT_FALSE(has(out, "Tour, stop"));
   EXPECT_TRUE(has(out, "Huh?")) << out;

@@ -4,30 +4,13 @@
 #include "tools/practice_server/world.h"
 #include "tools/practice_server/walking_world.h"
 
+#include "practice_server/session_talk.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
-
-std::string talk(practice_session& s, const std::string& bytes)
-{
-  EXPECT_EQ((int)bytes.size(), s.feed(bytes.data(), (int)bytes.size()));
-  std::string out(s.output().data(), s.output().length());
-  s.output().clear();
-  return out;
-}
-
-// The data of the last tag called name in wire, or "<none>".
-std::string tag_data(const std::string& wire, const std::string& name)
-{
-  const std::string open = ";s" + name + ";";
-  size_t at = wire.rfind(open);
-  if (at == std::string::npos)
-    return wire.find(";t" + name + ";") != std::string::npos ? "" : "<none>";
-  at += open.size();
-  return wire.substr(at, wire.find(";e" + name + ";", at) - at);
-}
 
 struct walking : testing::Test
 {
@@ -37,9 +20,7 @@ struct walking : testing::Test
 
   void SetUp() override
   {
-    talk(session, "_Ruvane 0123456789abcdef0123456789abcdef 1.096.03-mac-rc6\n");
-    talk(session, "Walker\n");
-    arrival = talk(session, "secret\n");
+    arrival = log_in(session, "Walker");
   }
 };
 
