@@ -15,7 +15,6 @@
 #include "tesk_core/buffer.h"
 #include "tesk_core/log_escape.h"
 #include "tesk_core/tesk_time.h"
-#include "tesk_core/words.h"
 
 #include <cstdio>
 #include <cstring>
@@ -284,7 +283,7 @@ int practice_session::answer(const char* line)
       practice_fkey_unset(line, output_))
     return 1;
   const char* rest = practice_command_rest(line, "kill");
-  if (rest && wordcmp(rest, "dummy")) {
+  if (rest && practice_command_rest(rest, "dummy")) {
     status_.attack(output_);   // the training dummy's fight drives the status panels
     return 1;
   }
@@ -294,7 +293,7 @@ int practice_session::answer(const char* line)
     walker_.look(output_);
     practice_look_players_here(output_, world_, player_);
   } else if ((rest = practice_command_rest(line, "help"))) {
-    if (wordcmp(rest, "me"))
+    if (practice_command_rest(rest, "me"))
       practice_game_more_help(output_);
     else
       practice_game_help(output_);
