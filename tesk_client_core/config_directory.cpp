@@ -107,31 +107,31 @@ int tesk_client_set_up_config_directory(const char* base_name)
   }
   tesk_client_forget_config_directory();
   const char* home = getenv("HOME");
+  Buffer folder;
   if (!home) {
     refusal.append("the HOME environment variable is not set");
     notify("Error in tesk_client_set_up_config_directory(), unable to fetch home directory - please "
            "set HOME environment variable and restart.",
            TESK_NOTIFY_BAD_CALL);
-    return 0;
+  } else {
+    Buffer parent;
+    settings_parent(home, parent);
+    // No fallback to a folder in the working directory or /tmp: another user could
+    // have made it first and would then control settings, sound pack and pins.
+    if (find_folder(parent.text(), base_name, folder, refusal)) {
+      config_directory_path = strdup(folder.text());
+      Buffer text("tesk_client_set_up_config_directory() - got final config directory '");
+      text.append(config_directory_path);
+      text.append("'");
+      notify(text.text(), TESK_NOTIFY_INFO);
+      return 1;
+    }
   }
-  Buffer parent;
-  settings_parent(home, parent);
-  Buffer folder;
-  // No fallback to a folder in the working directory or /tmp: another user could
-  // have made it first and would then control settings, sound pack and pins.
-  if (!find_folder(parent.text(), base_name, folder, refusal)) {
-    Buffer text("tesk_client_set_up_config_directory() - Giving up, nothing will be saved: ");
-    text.append(refusal.text());
-    text.append(".");
-    notify(text.text(), TESK_NOTIFY_FATAL);
-    return 0;
-  }
-  config_directory_path = strdup(folder.text());
-  Buffer text("tesk_client_set_up_config_directory() - got final config directory '");
-  text.append(config_directory_path);
-  text.append("'");
-  notify(text.text(), TESK_NOTIFY_INFO);
-  return 1;
+  Buffer text("tesk_client_set_up_config_directory() - Giving up, nothing will be saved: ");
+  text.append(refusal.text());
+  text.append(".");
+  notify(text.text(), TESK_NOTIFY_FATAL);
+  return 0;
 }
 
 const char* tesk_client_get_config_directory_path()
