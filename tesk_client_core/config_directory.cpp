@@ -1,7 +1,6 @@
 #include "tesk_client_core/config_directory.h"
 
 #include "tesk_core/buffer.h"
-#include "tesk_core/files.h"
 #include "tesk_core/notify.h"
 #include "tesk_core/private_directory.h"
 
@@ -54,17 +53,8 @@ int verify(const char* path, Buffer* reason)
 // it is usable, else 0 with why in reason.
 int find_folder(const char* parent, const char* base, Buffer& out, Buffer& reason)
 {
-  Buffer parent_folder(parent);
-  parent_folder.append("/");
-  Buffer failed;
-  if (!tesk_recursive_mkdir(parent_folder.text(), 0700, &failed)) {
-    reason.append("'");
-    reason.append(failed.text());
-    reason.append("' cannot be made (");
-    reason.append(strerror(errno));
-    reason.append(")");
+  if (!tesk_make_directories(parent, &reason))
     return 0;
-  }
   char resolved[PATH_MAX];
   if (!realpath(parent, resolved)) {
     reason.append("'");

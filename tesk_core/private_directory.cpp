@@ -114,24 +114,33 @@ int tesk_path_is_owner_controlled(const char* path, Buffer* reason)
   }
 }
 
-int tesk_make_private_directory(const char* path, Buffer* reason)
+int tesk_make_directories(const char* path, Buffer* reason)
 {
   if (!path || !path[0]) {
     if (reason)
       reason->append("no folder was named");
     return 0;
   }
-  // The parents first; then the folder itself, which may exist (or be a planted link,
-  // which the check below refuses).
+  Buffer with_separator(path);
+  with_separator.append('/');
   Buffer failed;
-  if (!tesk_recursive_mkdir(path, 0700, &failed)) {
-    explain_errno(reason, failed.text(), "cannot be made", errno);
+  if (tesk_recursive_mkdir(with_separator.text(), 0700, &failed))
+    return 1;
+  int error = errno;
+  struct stat info;
+  if (lstat(failed.text(), &info) == 0 && S_ISLNK(info.st_mode))
+    explain(reason, failed.text(), "is a symbolic link");
+  else if (error == EEXIST)
+    explain(reason, failed.text(), "is not a folder");
+  else
+    explain_errno(reason, failed.text(), "cannot be made", error);
+  return 0;
+}
+
+int tesk_make_private_directory(const char* path, Buffer* reason)
+{
+  if (!tesk_make_directories(path, reason))
     return 0;
-  }
-  if (mkdir(path, 0700) != 0 && errno != EEXIST) {
-    explain_errno(reason, path, "cannot be made", errno);
-    return 0;
-  }
   int folder = tesk_open_private_directory(path, reason);
   if (folder < 0)
     return 0;

@@ -18,6 +18,10 @@ int tesk_open_private_directory(const char* path, Buffer* reason);
 // make them so. On 0 the reason is appended to reason (if given).
 int tesk_path_is_owner_controlled(const char* path, Buffer* reason);
 
+// Makes path and its parents (mode 0700) where missing; 1 when path is then a folder
+// (reached through links or not), else 0 with the reason appended to reason (if given).
+int tesk_make_directories(const char* path, Buffer* reason);
+
 // Makes path (mode 0700, with its parents) unless it exists, checks it as
 // tesk_open_private_directory does, and proves it writable by creating and removing
 // tesk_writeable_probe_name inside it. 1 when usable; else 0 with the reason.
