@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -96,9 +95,11 @@ TEST_F(ConfigDirectory, UnsetHomeFindsNoFolderEvenWithXdgSet)
 struct refused_row
 {
   const char* name;
-  const char* reason;                                  // what the refusal says
-  std::function<void(const std::string&)> prepare;     // given the home folder
-  bool needs_root;
+  const char* reason;   // what the refusal says
+  const char* folder;   // made in the home folder: the configuration folder or its parent
+  mode_t mode;
+  uid_t owner;          // the tester unless other_user
+  bool link;            // the folder is a link to a private folder elsewhere
 };
 
 void PrintTo(const refused_row& row, std::ostream* out)
@@ -108,14 +109,31 @@ void PrintTo(const refused_row& row, std::ostream* out)
 
 class RefusedConfigDirectory : public ConfigDirectory, public testing::WithParamInterface<refused_row>
 {
+protected:
+  void prepare(const refused_row& row)
+  {
+    std::string made = dir.path() + "/" + row.folder;
+    if (row.link) {
+      fs::create_directories(dir.path() + "/elsewhere");
+      chmod((dir.path() + "/elsewhere").c_str(), row.mode);
+      fs::create_directories(fs::path(made).parent_path());
+      fs::create_directory_symlink(dir.path() + "/elsewhere", made);
+      return;
+    }
+    fs::create_directories(made);
+    if (row.owner == other_user) {
+      ASSERT_EQ(0, chown(made.c_str(), other_user, other_user));
+    }
+    chmod(made.c_str(), row.mode);
+  }
 };
 
 TEST_P(RefusedConfigDirectory, IsNotUsedAndNothingIsWrittenInIt)
 {
   const refused_row& row = GetParam();
-  if (row.needs_root && geteuid() != 0)
+  if (row.owner == other_user && geteuid() != 0)
     GTEST_SKIP() << "giving a folder to another user takes root (the suite runs as root in CI)";
-  row.prepare(dir.path());
+  prepare(row);
   EXPECT_EQ(0, tesk_client_set_up_config_directory("Gloamreach"));
   EXPECT_EQ(nullptr, tesk_client_get_config_directory_path());
   std::string refusal = tesk_client_config_directory_refusal();
@@ -126,45 +144,12 @@ TEST_P(RefusedConfigDirectory, IsNotUsedAndNothingIsWrittenInIt)
 }
 
 const refused_row refused_rows[] = {
-    {"OwnedByAnotherUser", "belongs to another user",
-     [](const std::string& home) {
-       fs::create_directories(home + "/.config/Gloamreach");
-       ASSERT_EQ(0, chown((home + "/.config/Gloamreach").c_str(), other_user, other_user));
-       chmod((home + "/.config/Gloamreach").c_str(), 0700);
-     },
-     true},
-    {"GroupWritable", "can be changed by its group",
-     [](const std::string& home) {
-       fs::create_directories(home + "/.config/Gloamreach");
-       chmod((home + "/.config/Gloamreach").c_str(), 0770);
-     },
-     false},
-    {"WorldWritable", "can be changed by other users",
-     [](const std::string& home) {
-       fs::create_directories(home + "/.config/Gloamreach");
-       chmod((home + "/.config/Gloamreach").c_str(), 01777);
-     },
-     false},
-    {"SymbolicLink", "is a symbolic link",
-     [](const std::string& home) {
-       fs::create_directories(home + "/elsewhere");
-       chmod((home + "/elsewhere").c_str(), 0700);
-       fs::create_directories(home + "/.config");
-       fs::create_directory_symlink(home + "/elsewhere", home + "/.config/Gloamreach");
-     },
-     false},
-    {"ParentOwnedByAnotherUser", "belongs to another user",
-     [](const std::string& home) {
-       fs::create_directories(home + "/.config");
-       ASSERT_EQ(0, chown((home + "/.config").c_str(), other_user, other_user));
-     },
-     true},
-    {"ParentWorldWritable", "can be changed by other users",
-     [](const std::string& home) {
-       fs::create_directories(home + "/.config");
-       chmod((home + "/.config").c_str(), 0777);
-     },
-     false},
+    {"OwnedByAnotherUser", "belongs to another user", ".config/Gloamreach", 0700, other_user, false},
+    {"GroupWritable", "can be changed by its group", ".config/Gloamreach", 0770, 0, false},
+    {"WorldWritable", "can be changed by other users", ".config/Gloamreach", 01777, 0, false},
+    {"SymbolicLink", "is a symbolic link", ".config/Gloamreach", 0700, 0, true},
+    {"ParentOwnedByAnotherUser", "belongs to another user", ".config", 0755, other_user, false},
+    {"ParentWorldWritable", "can be changed by other users", ".config", 0777, 0, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, RefusedConfigDirectory, testing::ValuesIn(refused_rows),

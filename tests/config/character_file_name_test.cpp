@@ -2,7 +2,8 @@
 // encoding would pass the limit is cut and ends in a digest of the whole name.
 #include "client/config/character_file_name.h"
 #include "client/config/rconfig.h"
-#include "support/config_home.h"
+#include "support/settings_store.h"
+#include "tesk_client_core/config_directory.h"
 #include "tesk_core/buffer.h"
 
 #include <gtest/gtest.h>
@@ -75,22 +76,16 @@ INSTANTIATE_TEST_SUITE_P(
                     stem_row{"Letters9999", std::string(9999, 'q'), ""}),
     [](const testing::TestParamInfo<stem_row>& info) { return std::string(info.param.name); });
 
-class LongCharacterNames : public testing::Test
+class LongCharacterNames : public settings_store_test
 {
 protected:
-  void SetUp() override
-  {
-    ASSERT_FALSE(home_.config_dir().empty());
-    RConfig::forget_all();
-    load_system_config();
-  }
-  void TearDown() override { RConfig::forget_all(); }
+  // Ends this run and starts the next one from the files.
   void restart()
   {
     RConfig::forget_all();
     load_system_config();
+    RConfig::set_listener(&listener);
   }
-  config_home home_;
 };
 
 // A 300-character name saves and loads again; two that differ only at the end keep
@@ -105,7 +100,7 @@ TEST_F(LongCharacterNames, SaveAndReloadEachUnderItsOwnFile)
   }
   ASSERT_EQ(1, save_system_config());
   int files = 0;
-  for (const auto& entry : fs::directory_iterator(home_.config_dir() + "/char_configs")) {
+  for (const auto& entry : fs::directory_iterator(std::string(tesk_client_get_config_directory_path()) + "/char_configs")) {
     files++;
     EXPECT_LE(entry.path().filename().string().size(), 255u);
   }
