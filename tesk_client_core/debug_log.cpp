@@ -19,9 +19,13 @@ namespace {
 constexpr int log_format_capacity = 10240;
 constexpr int log_name_capacity = tesk_signal_safe_logfile::path_capacity;
 
-// Never destroyed: a thread still logging while the program's statics are torn
-// down writes to a valid descriptor.
-tesk_signal_safe_logfile& log_file = *new tesk_signal_safe_logfile;
+// Made at the first use, whenever that is, and never destroyed: a thread still
+// logging while the program's statics are torn down writes to a valid descriptor.
+tesk_signal_safe_logfile& log_file()
+{
+  static tesk_signal_safe_logfile* file = new tesk_signal_safe_logfile;
+  return *file;
+}
 
 // Guards the name and every opening and closing, which any thread's first message
 // may do. Writes to an open log take no lock. Never held while reporting: the report
@@ -87,22 +91,22 @@ const tesk_notify_sink installed_sink = (tesk_library_notify_sink = write_librar
 // saying what happened goes out after the lock is released.
 void open_if_needed()
 {
-  if (log_file.is_open() || log_open_failed || log_awaiting_name)
+  if (log_file().is_open() || log_open_failed || log_awaiting_name)
     return;
   Buffer notice;
   {
     std::lock_guard<std::mutex> lock(state_mutex);
-    if (log_file.is_open() || log_open_failed || log_awaiting_name)
+    if (log_file().is_open() || log_open_failed || log_awaiting_name)
       return;
     if (log_has_name) {
-      log_file.set_size_limit(log_size_limit);
-      int opened = log_file.open(log_file_name);
+      log_file().set_size_limit(log_size_limit);
+      int opened = log_file().open(log_file_name);
       log_open_failed = !opened;
       notice.append(opened ? "tesk_client_try_open_debug_logfile() opened logfile '"
                            : "tesk_client_try_open_debug_logfile() failed to open logfile '");
       notice.append(log_file_name);
       notice.append("'");
-    } else if (log_file.use_stdout_fd()) {
+    } else if (log_file().use_stdout_fd()) {
       notice.append("tesk_client_try_open_debug_logfile() - using STDOUT.");
     } else {
       log_open_failed = 1;
@@ -114,14 +118,14 @@ void open_if_needed()
 
 void write_formatted(const char* format, va_list args)
 {
-  if (!log_file.is_open()) {
+  if (!log_file().is_open()) {
     open_if_needed();
-    if (!log_file.is_open())
+    if (!log_file().is_open())
       return;
   }
   char text[log_format_capacity];
   vsnprintf(text, sizeof text, format, args);
-  log_file.write(text);
+  log_file().write(text);
 }
 
 }  // namespace
@@ -167,12 +171,12 @@ void tesk_client_debug_log_function(const char* format, ...)
 void tesk_client_set_debug_logfile_size_limit(long long bytes)
 {
   log_size_limit = bytes;
-  log_file.set_size_limit(bytes);
+  log_file().set_size_limit(bytes);
 }
 
 void tesk_client_try_open_debug_logfile()
 {
-  if (log_file.is_open()) {
+  if (log_file().is_open()) {
     library_code_notify("Error in tesk_client_try_open_debug_logfile(), logfile already open.",
                         TESK_NOTIFY_BAD_CALL, TESK_SOURCE_CLIENT_CORE);
     return;
@@ -190,7 +194,7 @@ void tesk_client_set_debug_logfile_name(const char* name)
   int refused = 0;
   {
     std::lock_guard<std::mutex> lock(state_mutex);
-    if (log_file.is_open()) {
+    if (log_file().is_open()) {
       refused = 1;
     } else {
       snprintf(log_file_name, sizeof log_file_name, "%s", name ? name : "");
@@ -216,7 +220,7 @@ const char* tesk_client_get_debug_logfile_name()
 
 int tesk_client_is_debug_logfile_open()
 {
-  return log_file.is_open();
+  return log_file().is_open();
 }
 
 int tesk_client_get_debug_logfile_open_failed()
@@ -230,9 +234,9 @@ void tesk_client_debug_logfile_close()
   int was_open = 0;
   {
     std::lock_guard<std::mutex> lock(state_mutex);
-    was_open = log_file.is_open();
+    was_open = log_file().is_open();
     if (was_open) {
-      log_file.close();
+      log_file().close();
       log_file_name[0] = 0;
       log_has_name = 0;
       log_open_failed = 0;
