@@ -6,21 +6,38 @@
 #include "tesk_core/signal_safe_logfile.h"
 #include "tesk_core/tesk_time.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 int tesk_client_debug_log_level = 1;
 
 namespace {
 
 constexpr int log_format_capacity = 10240;
+constexpr int log_name_capacity = tesk_signal_safe_logfile::path_capacity;
 
-tesk_signal_safe_logfile log_file;
-char* log_file_name = nullptr;
-int log_open_failed = 0;
-long long log_size_limit = tesk_debug_log_size_limit;
+// Made at the first use, whenever that is, and never destroyed: a thread still
+// logging while the program's statics are torn down writes to a valid descriptor.
+tesk_signal_safe_logfile& log_file()
+{
+  static tesk_signal_safe_logfile* file = new tesk_signal_safe_logfile;
+  return *file;
+}
+
+// Guards the name and every opening and closing, which any thread's first message
+// may do. Writes to an open log take no lock. Never held while reporting: the report
+// comes back here.
+std::mutex state_mutex;
+char log_file_name[log_name_capacity];   // a fixed array: a name is never freed under a reader
+std::atomic<int> log_has_name{0};
+std::atomic<int> log_open_failed{0};
+// Closed on request: no message opens it again until a name is set, so a change of
+// file (close, new name, open) cannot be overtaken by another thread's message.
+std::atomic<int> log_awaiting_name{0};
+std::atomic<long long> log_size_limit{tesk_debug_log_size_limit};
 
 // Per thread, so that no thread waits for another to log.
 thread_local tesk_log_repeat_limiter repeats;
@@ -57,14 +74,6 @@ uintptr_t notice_key(const char* text)
   return hash | 1;
 }
 
-void notify_with_name(const char* prefix, const char* name, const char* suffix, int kind)
-{
-  Buffer text(prefix);
-  text.append(name);
-  text.append(suffix);
-  library_code_notify(text.text(), kind, TESK_SOURCE_CLIENT_CORE);
-}
-
 // Library notices: kind TESK_NOTIFY_INFO at level 3 and above, every other kind at 1.
 void write_library_notice(const char* text, int kind, int)
 {
@@ -78,18 +87,45 @@ void write_library_notice(const char* text, int kind, int)
 // Any program that links the debug log gets the libraries' notices in it.
 const tesk_notify_sink installed_sink = (tesk_library_notify_sink = write_library_notice);
 
+// Opens the log unless it is open, failed to open or waits for a name; the notice
+// saying what happened goes out after the lock is released.
+void open_if_needed()
+{
+  if (log_file().is_open() || log_open_failed || log_awaiting_name)
+    return;
+  Buffer notice;
+  {
+    std::lock_guard<std::mutex> lock(state_mutex);
+    if (log_file().is_open() || log_open_failed || log_awaiting_name)
+      return;
+    if (log_has_name) {
+      log_file().set_size_limit(log_size_limit);
+      int opened = log_file().open(log_file_name);
+      log_open_failed = !opened;
+      notice.append(opened ? "tesk_client_try_open_debug_logfile() opened logfile '"
+                           : "tesk_client_try_open_debug_logfile() failed to open logfile '");
+      notice.append(log_file_name);
+      notice.append("'");
+    } else if (log_file().use_stdout_fd()) {
+      notice.append("tesk_client_try_open_debug_logfile() - using STDOUT.");
+    } else {
+      log_open_failed = 1;
+      notice.append("tesk_client_try_open_debug_logfile() - unable to use STDOUT for log data.");
+    }
+  }
+  library_code_notify(notice.text(), TESK_NOTIFY_INFO, TESK_SOURCE_CLIENT_CORE);
+}
+
 void write_formatted(const char* format, va_list args)
 {
-  if (!log_file.is_open()) {
-    if (log_open_failed)
-      return;
-    tesk_client_try_open_debug_logfile();
-    if (!log_file.is_open())
+  if (!log_file().is_open()) {
+    open_if_needed();
+    if (!log_file().is_open())
       return;
   }
   char text[log_format_capacity];
   vsnprintf(text, sizeof text, format, args);
-  log_file.write(text);
+  log_file().write(text);
 }
 
 }  // namespace
@@ -135,69 +171,56 @@ void tesk_client_debug_log_function(const char* format, ...)
 void tesk_client_set_debug_logfile_size_limit(long long bytes)
 {
   log_size_limit = bytes;
-  log_file.set_size_limit(bytes);
+  log_file().set_size_limit(bytes);
 }
 
 void tesk_client_try_open_debug_logfile()
 {
-  if (log_file.is_open()) {
+  if (log_file().is_open()) {
     library_code_notify("Error in tesk_client_try_open_debug_logfile(), logfile already open.",
                         TESK_NOTIFY_BAD_CALL, TESK_SOURCE_CLIENT_CORE);
     return;
   }
-  if (log_open_failed)
-    return;
-  if (log_file_name) {
-    log_file.set_size_limit(log_size_limit);
-    if (log_file.open(log_file_name)) {
-      log_open_failed = 0;
-      notify_with_name("tesk_client_try_open_debug_logfile() opened logfile '", log_file_name, "'",
-                       TESK_NOTIFY_INFO);
-    } else {
-      log_open_failed = 1;
-      notify_with_name("tesk_client_try_open_debug_logfile() failed to open logfile '", log_file_name,
-                       "'", TESK_NOTIFY_INFO);
-    }
-    return;
-  }
-  if (log_file.use_stdout_fd()) {
-    library_code_notify("tesk_client_try_open_debug_logfile() - using STDOUT.", TESK_NOTIFY_INFO,
-                        TESK_SOURCE_CLIENT_CORE);
-  } else {
-    log_open_failed = 1;
-    library_code_notify("tesk_client_try_open_debug_logfile() - unable to use STDOUT for log data.",
-                        TESK_NOTIFY_INFO, TESK_SOURCE_CLIENT_CORE);
-  }
+  open_if_needed();
 }
 
 void tesk_client_check_debug_logfile_open()
 {
-  if (!log_file.is_open() && !log_open_failed)
-    tesk_client_try_open_debug_logfile();
+  open_if_needed();
 }
 
 void tesk_client_set_debug_logfile_name(const char* name)
 {
-  if (log_file.is_open()) {
+  int refused = 0;
+  {
+    std::lock_guard<std::mutex> lock(state_mutex);
+    if (log_file().is_open()) {
+      refused = 1;
+    } else {
+      snprintf(log_file_name, sizeof log_file_name, "%s", name ? name : "");
+      log_has_name = name != nullptr;
+      // A name too long for the log file's path can never be opened.
+      log_open_failed = name && strlen(name) >= sizeof log_file_name;
+      log_awaiting_name = 0;
+    }
+  }
+  if (refused) {
     library_code_notify("Error in tesk_client_set_debug_logfile_name(), logfile already open.",
                         TESK_NOTIFY_BAD_CALL, TESK_SOURCE_CLIENT_CORE);
     return;
   }
-  free(log_file_name);
-  log_file_name = name ? strdup(name) : nullptr;
-  log_open_failed = 0;
   repeats.reset();
 }
 
 const char* tesk_client_get_debug_logfile_name()
 {
   tesk_client_check_debug_logfile_open();
-  return log_file_name;
+  return log_has_name ? log_file_name : nullptr;
 }
 
 int tesk_client_is_debug_logfile_open()
 {
-  return log_file.is_open();
+  return log_file().is_open();
 }
 
 int tesk_client_get_debug_logfile_open_failed()
@@ -208,13 +231,19 @@ int tesk_client_get_debug_logfile_open_failed()
 
 void tesk_client_debug_logfile_close()
 {
-  if (!log_file.is_open()) {
+  int was_open = 0;
+  {
+    std::lock_guard<std::mutex> lock(state_mutex);
+    was_open = log_file().is_open();
+    if (was_open) {
+      log_file().close();
+      log_file_name[0] = 0;
+      log_has_name = 0;
+      log_open_failed = 0;
+      log_awaiting_name = 1;
+    }
+  }
+  if (!was_open)
     library_code_notify("Error in tesk_client_debug_logfile_close(), no logfile open.",
                         TESK_NOTIFY_BAD_CALL, TESK_SOURCE_CLIENT_CORE);
-    return;
-  }
-  log_file.close();
-  free(log_file_name);
-  log_file_name = nullptr;
-  log_open_failed = 0;
 }

@@ -37,11 +37,16 @@ void tesk_log_admitted(const char* format, ...) __attribute__((format(printf, 1,
 // Changes the rotation size (tests); 0: no limit.
 void tesk_client_set_debug_logfile_size_limit(long long bytes);
 
+// Any thread may log while another changes the file (close, set the name, open): a
+// message goes to the old file or the new one, or is dropped while the log is closed.
+
 // Sets the log file's name (null: standard output); refused while the log is open.
 void tesk_client_set_debug_logfile_name(const char* name);
+// The name set (it stays valid; a later name overwrites it), or null.
 const char* tesk_client_get_debug_logfile_name();
 int tesk_client_is_debug_logfile_open();
 int tesk_client_get_debug_logfile_open_failed();
+// Closes the log and forgets its name; messages are dropped until a name is set.
 void tesk_client_debug_logfile_close();
 // Opens the log unless it is open or opening already failed.
 void tesk_client_check_debug_logfile_open();

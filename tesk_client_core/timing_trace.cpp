@@ -42,7 +42,8 @@ int tesk_trace_start_from_environment()
   const char* path = getenv("RUVANE_TRACE");
   if (tesk_trace_on || !path || !*path)
     return tesk_trace_on;
-  trace_fd = open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+  // Never through a symbolic link planted at the path.
+  trace_fd = open(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (trace_fd < 0)
     return 0;
   read_marks(getenv("RUVANE_TRACE_MARK"));

@@ -77,6 +77,18 @@ int tesk_recursive_mkdir(const char* path, int mode, Buffer* errors)
   return 1;
 }
 
+int tesk_probe_writable_folder(int folder)
+{
+  // A probe left by a crash, or a link planted in its place, is removed first (a
+  // link itself, never its target) so that the exclusive create can work.
+  unlinkat(folder, tesk_writeable_probe_name, 0);
+  int fd = openat(folder, tesk_writeable_probe_name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0)
+    return 0;
+  close(fd);
+  return unlinkat(folder, tesk_writeable_probe_name, 0) == 0;
+}
+
 int tesk_create_and_check_writeable_directory(const char* dir, int, Buffer* errors)
 {
   if (!dir) {
@@ -88,15 +100,14 @@ int tesk_create_and_check_writeable_directory(const char* dir, int, Buffer* erro
   path.append('/');
   if (!tesk_recursive_mkdir(path.text(), 0700, errors))
     return 0;
-  path.append(tesk_writeable_probe_name);
-  int fd = open(path.text(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-  int ok = fd >= 0;
-  if (fd >= 0)
-    close(fd);
-  if (ok)
-    ok = unlink(path.text()) == 0;
-  if (!ok && errors)
+  int folder = open(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  int ok = folder >= 0 && tesk_probe_writable_folder(folder);
+  if (folder >= 0)
+    close(folder);
+  if (!ok && errors) {
+    path.append(tesk_writeable_probe_name);
     errors->append(path.text());
+  }
   return ok;
 }
 
@@ -104,7 +115,8 @@ int tesk_try_get_file_lock(const char* path)
 {
   if (!path)
     return -1;
-  int fd = open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  // Never through a link: one planted at the lock's name must not create or lock its target.
+  int fd = open(path, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0)
     return -1;
   if (lockf(fd, F_TLOCK, 0) != 0) {

@@ -18,10 +18,15 @@ int tesk_recursive_mkdir(const char* path, int mode, Buffer* errors);
 // Creates dir (mode 0700) and proves it writable with a probe file; 1 when it is.
 int tesk_create_and_check_writeable_directory(const char* dir, int mode, Buffer* errors);
 
+// Creates and removes tesk_writeable_probe_name inside the open folder, never
+// through a link planted at that name; 1 when that worked.
+int tesk_probe_writable_folder(int folder);
+
 // Name of the probe file created and removed in a directory to prove it writable.
 extern const char* const tesk_writeable_probe_name;
 
-// Opens (creating, 0600) and locks path exclusively without waiting; descriptor or -1.
+// Opens (creating, 0600, never through a symbolic link) and locks path exclusively
+// without waiting; descriptor or -1.
 int tesk_try_get_file_lock(const char* path);
 // Unlocks and closes a descriptor from tesk_try_get_file_lock; 0 for a negative one.
 int tesk_release_file_lock(int fd);

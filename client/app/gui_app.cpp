@@ -1,6 +1,7 @@
 #include "client/app/gui_app.h"
 
 #include "client/app/font_settings.h"
+#include "client/app/startup_files.h"
 #include "client/audio/soundpack.h"
 #include "client/audio/soundpack_updater.h"
 #include "client/config/launcher_flags.h"
@@ -10,7 +11,6 @@
 #include "client/widgets/images.h"
 #include "client/widgets/themes.h"
 #include "client/widgets/trace_events.h"
-#include "tesk_client_core/config_directory.h"
 #include "tesk_client_core/debug_log.h"
 #include "tesk_client_core/timing_trace.h"
 #include "tesk_core/buffer.h"
@@ -23,8 +23,6 @@
 #include <wx/image.h>
 
 #include <csignal>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 int global_display_xsize = 0;
@@ -45,7 +43,6 @@ void read_launcher_flags(int argc, const wxCmdLineArgsArray& argv)
 }
 
 constexpr const char* config_base_name = "Gloamreach";
-constexpr const char* debug_log_file_name = "/ruvane_log.txt";
 constexpr int default_display_xsize = 640;
 constexpr int default_display_ysize = 480;
 constexpr int updater_exit_wait_ms = 1000;
@@ -83,16 +80,10 @@ int tesk_gui_app::tesk_gui_app_network_startup()
 
 bool tesk_gui_app::OnInit()
 {
-  if (!tesk_client_set_up_config_directory(config_base_name)) {
-    printf("Boot failed, unable to get at system config directory.\n");
-    fflush(stdout);
-    exit(1);
-  }
+  // Without a folder of the user's own the client still runs; the player is told once the frame exists.
+  int files_usable = tesk_startup_files(config_base_name);
   downloader_verbose_level = 1;
   tesk_client_debug_log_level = 3;
-  Buffer log_name(tesk_client_get_config_directory_path());
-  log_name.append(debug_log_file_name);
-  tesk_client_set_debug_logfile_name(log_name.text());
   tesk_log(TESK_LOG_DEBUG, "--------------------------- BOOT START --------------------------\n");
 
   if (!tesk_gui_app_network_startup())
@@ -112,9 +103,13 @@ bool tesk_gui_app::OnInit()
   frame->Show(true);
   SetTopWindow(frame);
   measure_display(frame);
+  tesk_startup_tell_player_about_files(*frame);
   if (tesk_trace_start_from_environment())
     trace_events = new tesk_trace_events(frame->main_output->text_control);
-  tesk_soundpack::start_updater();
+  if (files_usable)
+    tesk_soundpack::start_updater();
+  else
+    tesk_log(TESK_LOG_ERROR, "OnInit(), no sound pack updates: there is no folder to keep it in.\n");
   return true;
 }
 

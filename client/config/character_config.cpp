@@ -417,23 +417,6 @@ int character_config::load_config_xml(tesk_xml_reader* reader)
   return ended && whole;
 }
 
-void character_config_file_stem(const char* name, Buffer& out)
-{
-  static const char digits[] = "0123456789ABCDEF";
-  for (const unsigned char* p = (const unsigned char*)(name ? name : ""); *p; p++) {
-    unsigned char c = *p;
-    int plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                c == '_' || c == '-';
-    if (plain) {
-      out.append((char)c);
-    } else {
-      out.append('%');
-      out.append(digits[c >> 4]);
-      out.append(digits[c & 15]);
-    }
-  }
-}
-
 int character_config_file_path(const char* name, int old_style, Buffer& out)
 {
   const char* directory = tesk_client_get_config_directory_path();

@@ -3,6 +3,7 @@
 // colours, automap and channel window sizes and the places of popup windows,
 // with their defaults, the repair of out-of-range values, and their own file.
 
+#include "client/config/character_file_name.h"
 #include "tesk_core/buffer.h"
 
 class tesk_xml_file_reader;
@@ -137,10 +138,6 @@ private:
 void character_config_set_default_fonts(const char* font, int font_size, const char* button_font,
                                         int button_font_size);
 
-// The file name stem for a character: letters, digits, "_" and "-" stay as they
-// are (so existing files keep their names); every other byte becomes "%XX", so
-// no name can leave the folder or clash with another.
-void character_config_file_stem(const char* name, Buffer& out);
 // Where a character's file lives: the configuration directory + "/char_configs/"
 // + stem + ".cfg", or for old_style the directory + "/" + stem + ".cfg".
 // 0 when there is no configuration directory.

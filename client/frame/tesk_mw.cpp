@@ -114,9 +114,8 @@ tesk_mw::tesk_mw(const wxString& title, const wxPoint& position, const wxSize& s
   tesk_button_click_sound = play_button_click;
   RConfig::set_listener(&config_listener_);
 
-  Buffer pin_file(tesk_client_get_config_directory_path());
-  pin_file.append("/");
-  pin_file.append(pinned_certificates_file);
+  Buffer pin_file;   // stays empty without a folder: no pins are kept
+  tesk_client_config_file_path(pinned_certificates_file, pin_file);
   tesk_host_port server = tesk_game_server_address();
   connection_.configure(server.host, server.port, pin_file.text());
   connection_.set_client_id(global_uuid);
@@ -292,6 +291,9 @@ void tesk_mw::SaveTimer(wxTimerEvent&)
 
 int tesk_mw::save_settings()
 {
+  // Without a folder nothing is saved, as the player was told at start-up.
+  if (!tesk_client_get_config_directory_path())
+    return 0;
   int saved = save_system_config();
   if (saved == settings_save_failed_) {
     tesk_log(saved ? TESK_LOG_DEBUG : TESK_LOG_ERROR, "tesk_mw::save_settings - %s.\n",
