@@ -2,11 +2,10 @@
 
 #include "tesk_core/buffer.h"
 #include "tesk_core/notify.h"
-#include "tesk_core/threads.h"
 
-#include <cstdint>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <thread>
 
 extern char** environ;
 
@@ -20,11 +19,10 @@ const char* const url_handler = "xdg-open";
 
 constexpr int max_url_length = 1023;
 
-// The handler may run as long as the browser does: reap it off the main thread.
-void reap_handler(void* pid)
+void reap_handler(pid_t pid)
 {
   int status;
-  waitpid((pid_t)(intptr_t)pid, &status, 0);
+  waitpid(pid, &status, 0);
 }
 
 }  // namespace
@@ -49,9 +47,7 @@ int tesk_http_fork(const char* url)
     library_code_notify(text.text(), TESK_NOTIFY_FAILURE, TESK_SOURCE_CORE);
     return 0;
   }
-  if (!tesk_thread_create("url handler reaper", reap_handler, (void*)(intptr_t)pid)) {
-    int status;
-    waitpid(pid, &status, 0);
-  }
+  // The handler may run as long as the browser does: reap it off the caller's thread.
+  std::thread(reap_handler, pid).detach();
   return 1;
 }

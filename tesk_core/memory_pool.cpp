@@ -1,11 +1,11 @@
 #include "tesk_core/memory_pool.h"
 
 #include "tesk_core/notify.h"
-#include "tesk_core/threads.h"
 
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 
 namespace {
 
@@ -18,7 +18,7 @@ struct alignas(16) chunk_header
   chunk_header* previous;
 };
 
-tesk_thread_mutex chunk_mutex;
+std::mutex chunk_mutex;
 chunk_header* all_chunks = nullptr;
 long long chunk_bytes = 0;
 long long chunk_allocations = 0;
@@ -36,12 +36,11 @@ void* take_chunk(long long bytes)
   chunk_header* chunk = (chunk_header*)malloc(sizeof(chunk_header) + (size_t)bytes);
   if (!chunk)
     return nullptr;
-  chunk_mutex.lock();
+  std::lock_guard<std::mutex> hold(chunk_mutex);
   chunk->previous = all_chunks;
   all_chunks = chunk;
   chunk_bytes += bytes;
   chunk_allocations++;
-  chunk_mutex.unlock();
   return chunk + 1;
 }
 
@@ -84,12 +83,11 @@ void* tesk_bulk_allocate(int object_size, const char* type_name, int bulk_bytes)
 
 void tesk_bulk_allocate_get_chunk_statistics(int* bytes, int* allocations)
 {
-  chunk_mutex.lock();
+  std::lock_guard<std::mutex> hold(chunk_mutex);
   if (bytes)
     *bytes = clamp_to_int(chunk_bytes);
   if (allocations)
     *allocations = clamp_to_int(chunk_allocations);
-  chunk_mutex.unlock();
 }
 
 tesk_memory_pool_base::tesk_memory_pool_base(int size, const char* name, int bulk)

@@ -1,9 +1,11 @@
 #pragma once
 // A name lookup on a thread of its own, so that a slow or silent resolver never holds
 // the caller: start it, poll it each tick, and give up on it at any time. A job given
-// up on finishes on its own thread and frees itself.
+// up on finishes on its own thread, which lets go of what it shares last.
 
 #include <netinet/in.h>
+
+#include <memory>
 
 class tesk_dns_lookup_job
 {
@@ -20,10 +22,9 @@ public:
   tesk_dns_lookup_job(const tesk_dns_lookup_job&) = delete;
   tesk_dns_lookup_job& operator=(const tesk_dns_lookup_job&) = delete;
 
-  // Starts looking up name (a dotted address is converted at once); a lookup still
-  // running is abandoned first. 1 when started or already done, 0 when no thread
-  // could be started (poll() then says failed).
-  int start(const char* name);
+  // Starts looking up name (a dotted address is converted at once, an empty or
+  // over-long name fails at once); a lookup still running is abandoned first.
+  void start(const char* name);
   // pending, resolved (the address is in *address: family and IPv4 address) or failed.
   int poll(sockaddr_in* address);
   // Forgets the running lookup; its thread frees what it shares when it ends.
@@ -31,8 +32,6 @@ public:
 
 private:
   struct shared;
-  // The lookup thread's body.
-  static void run(void* argument);
 
-  shared* job_ = nullptr;
+  std::shared_ptr<shared> job_;
 };

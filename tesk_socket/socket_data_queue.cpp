@@ -1,27 +1,29 @@
 #include "tesk_socket/socket_data_queue.h"
 
 #include "tesk_core/notify.h"
-#include "tesk_core/threads.h"
 
 #include <cstring>
+#include <mutex>
 
 namespace {
 
 // The pool is meant for one thread, but a lock costs little and keeps a second
 // thread that ever runs a transfer from corrupting the shared list.
-tesk_thread_mutex pool_mutex;
+std::mutex pool_mutex;
 private_socket_queue_buffer* empty_buffer_list = nullptr;
 int empty_buffer_count = 0;
 
 private_socket_queue_buffer* take_block()
 {
-  pool_mutex.lock();
-  private_socket_queue_buffer* block = empty_buffer_list;
-  if (block) {
-    empty_buffer_list = block->next;
-    empty_buffer_count--;
+  private_socket_queue_buffer* block = nullptr;
+  {
+    std::lock_guard<std::mutex> hold(pool_mutex);
+    block = empty_buffer_list;
+    if (block) {
+      empty_buffer_list = block->next;
+      empty_buffer_count--;
+    }
   }
-  pool_mutex.unlock();
   if (!block)
     block = new private_socket_queue_buffer;
   block->write_count = 0;
@@ -32,11 +34,10 @@ private_socket_queue_buffer* take_block()
 
 void return_block(private_socket_queue_buffer* block)
 {
-  pool_mutex.lock();
+  std::lock_guard<std::mutex> hold(pool_mutex);
   block->next = empty_buffer_list;
   empty_buffer_list = block;
   empty_buffer_count++;
-  pool_mutex.unlock();
 }
 
 void warn(const char* text)
@@ -48,10 +49,8 @@ void warn(const char* text)
 
 int tesk_socket_queue_pool_size()
 {
-  pool_mutex.lock();
-  int count = empty_buffer_count;
-  pool_mutex.unlock();
-  return count;
+  std::lock_guard<std::mutex> hold(pool_mutex);
+  return empty_buffer_count;
 }
 
 tesk_socket_data_queue::~tesk_socket_data_queue()

@@ -4,17 +4,18 @@
 
 tesk_audio_object* tesk_audio_object::global_audio_play_list = nullptr;
 tesk_audio_object* tesk_audio_object::global_audio_delete_list = nullptr;
-tesk_thread_mutex tesk_audio_object::play_mutex;
-tesk_thread_mutex tesk_audio_object::delete_mutex;
+std::mutex tesk_audio_object::play_mutex;
+std::mutex tesk_audio_object::delete_mutex;
 std::atomic<int> tesk_audio_object::global_audio_enabled{0};
 std::atomic<int> tesk_audio_object::global_audio_starting{0};
 
 void tesk_audio_object::add_global(tesk_audio_object* obj)
 {
-  play_mutex.lock();
-  obj->next = global_audio_play_list;
-  global_audio_play_list = obj;
-  play_mutex.unlock();
+  {
+    std::lock_guard<std::mutex> hold(play_mutex);
+    obj->next = global_audio_play_list;
+    global_audio_play_list = obj;
+  }
   clear_queues();
 }
 
@@ -22,13 +23,11 @@ void tesk_audio_object::clear_queues()
 {
   // Nothing accumulates while audio is off: a new object is destroyed at once.
   if (!global_audio_enabled) {
-    play_mutex.lock();
+    std::lock_guard<std::mutex> hold(play_mutex);
     clear_queue(global_audio_play_list);
-    play_mutex.unlock();
   }
-  delete_mutex.lock();
+  std::lock_guard<std::mutex> hold(delete_mutex);
   clear_queue(global_audio_delete_list);
-  delete_mutex.unlock();
 }
 
 void tesk_audio_object::clear_queue(tesk_audio_object*& list)
@@ -42,27 +41,27 @@ void tesk_audio_object::clear_queue(tesk_audio_object*& list)
 
 void tesk_audio_object::fetch_channel_data(short* left, short* right)
 {
-  play_mutex.lock();
   int sum_left = 0;
   int sum_right = 0;
-  tesk_audio_object** link = &global_audio_play_list;
-  while (*link) {
-    tesk_audio_object* obj = *link;
-    short l = 0, r = 0;
-    if (obj->fetch_data(&l, &r)) {
-      sum_left += l;
-      sum_right += r;
-      link = &obj->next;
-      continue;
+  {
+    std::lock_guard<std::mutex> hold_play(play_mutex);
+    tesk_audio_object** link = &global_audio_play_list;
+    while (*link) {
+      tesk_audio_object* obj = *link;
+      short l = 0, r = 0;
+      if (obj->fetch_data(&l, &r)) {
+        sum_left += l;
+        sum_right += r;
+        link = &obj->next;
+        continue;
+      }
+      // Finished: relinked only, never freed on this thread.
+      *link = obj->next;
+      std::lock_guard<std::mutex> hold_delete(delete_mutex);
+      obj->next = global_audio_delete_list;
+      global_audio_delete_list = obj;
     }
-    // Finished: relinked only, never freed on this thread.
-    *link = obj->next;
-    delete_mutex.lock();
-    obj->next = global_audio_delete_list;
-    global_audio_delete_list = obj;
-    delete_mutex.unlock();
   }
-  play_mutex.unlock();
   *left = tesk_audio_compress(sum_left);
   *right = tesk_audio_compress(sum_right);
 }

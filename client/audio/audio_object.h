@@ -5,9 +5,8 @@
 // objects are created and destroyed only on the application's side. Callers
 // never keep the pointer new returns: while audio is off the object is already gone.
 
-#include "tesk_core/threads.h"
-
 #include <atomic>
+#include <mutex>
 
 constexpr int tesk_audio_rate = 44100;       // frames per second everywhere
 constexpr int tesk_audio_channels = 2;
@@ -37,8 +36,8 @@ public:
 
   static tesk_audio_object* global_audio_play_list;     // newest first
   static tesk_audio_object* global_audio_delete_list;   // finished, waiting for destruction
-  static tesk_thread_mutex play_mutex;                   // taken before delete_mutex
-  static tesk_thread_mutex delete_mutex;
+  static std::mutex play_mutex;                   // taken before delete_mutex
+  static std::mutex delete_mutex;
   // Shared with the audio thread: 1 from start_audio until stop_audio.
   static std::atomic<int> global_audio_enabled;
   // 1 from a successful start until the first buffer was produced.

@@ -4,9 +4,9 @@
 // bounded cache and plays it on the mixer, at most three copies at a time.
 
 #include "client/audio/atomic_counter.h"
-#include "tesk_core/threads.h"
 
 #include <cstdint>
+#include <mutex>
 #include <set>
 #include <string>
 
@@ -86,7 +86,7 @@ private:
 
   std::string config_dir_;
   tesk_sound_effect* effects_ = nullptr;
-  tesk_thread_mutex mutex_;   // guards the list
+  std::mutex mutex_;          // guards the list
   long max_bytes_;
   int count_ = 0;
   long bytes_ = 0;

@@ -203,18 +203,25 @@ TEST_F(MenusEndToEnd, AgainstThePracticeServer)
   frame->menus().dialogs().dialog(TESK_DIALOG_DISCONNECT)->Hide();
 
   // Closing the window while playing sends "quit -check" (the practice server
-  // quits the character on it) and shows the logoff warning; the window stays.
+  // answers whether leaving is safe now) and shows the logoff warning; the window stays.
   EXPECT_FALSE(frame->Close());
   tesk_confirm_dialog* warning = frame->menus().dialogs().dialog(TESK_DIALOG_PGM_EXIT);
   EXPECT_TRUE(warning->IsShown());
-  ASSERT_TRUE(session.pump_until([&] { return !frame->connection_is_up(); })) << output();
-  EXPECT_NE(output().find("Farewell, Wanderer"), std::string::npos) << "quit -check never reached the server";
+  ASSERT_TRUE(session.pump_until_output("You may leave safely now")) << "quit -check never reached the server";
+  EXPECT_TRUE(frame->connection_is_up());
   EXPECT_TRUE(frame->IsShown());
 
-  // "&Logoff" after the connection dropped sends nothing and does not quit the client.
+  // "&Logoff" logs the character off: the server says farewell and closes; the client stays.
   exit_forbidden = 1;
   atexit(fail_forbidden_exit);
   wxCommandEvent logoff(wxEVT_BUTTON, wxID_OK);
+  warning->GetEventHandler()->ProcessEvent(logoff);
+  EXPECT_FALSE(warning->IsShown());
+  ASSERT_TRUE(session.pump_until([&] { return !frame->connection_is_up(); })) << output();
+  EXPECT_NE(output().find("Farewell, Wanderer"), std::string::npos);
+
+  // "&Logoff" again after the connection dropped sends nothing and does not quit the client.
+  frame->menus().raise_dialog(TESK_DIALOG_PGM_EXIT);
   warning->GetEventHandler()->ProcessEvent(logoff);
   EXPECT_FALSE(warning->IsShown());
   EXPECT_NE(output().find("no longer connected to the server"), std::string::npos);

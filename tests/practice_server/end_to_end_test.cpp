@@ -90,7 +90,9 @@ TEST(PracticeServer, WholeConversationFromHandshakeToQuit)
   EXPECT_EQ(0, server.stop()) << "a clean stop on SIGTERM, nothing leaked";
 }
 
-TEST(PracticeServer, QuitCheckFromTheClientClosesToo)
+// What the client sends when its window is closed while playing, then its log-off
+// dialog's lines: the check only answers, the quit that follows ends the session.
+TEST(PracticeServer, QuitCheckAnswersAndTheLogOffQuits)
 {
   practice_server_process server;
   ASSERT_TRUE(server.start());
@@ -98,6 +100,9 @@ TEST(PracticeServer, QuitCheckFromTheClientClosesToo)
   ASSERT_TRUE(client.connect(server.port(), server.cert_path().c_str()));
   log_in(client, "Checker");
   ASSERT_TRUE(client.send("quit -check\n"));
+  ASSERT_TRUE(client.read_until(prompt));
+  EXPECT_NE(std::string::npos, client.take().find("You may leave safely now"));
+  ASSERT_TRUE(client.send("\nrecall\nquit -f\nrecall\nquit -f\n"));
   EXPECT_EQ(1, client.read_until_closed());
   EXPECT_NE(std::string::npos, client.take().find("Farewell, Checker"));
 }

@@ -1,6 +1,7 @@
 #include "tools/practice_server/flood.h"
 #include "tools/practice_server/output.h"
 #include "tools/practice_server/session.h"
+#include "tools/practice_server/world.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,8 @@ constexpr int reserve = 20000;
 // The whole stream of a flood of bytes with seed, taken out as a client would read it.
 std::string whole_flood(int64_t bytes, uint32_t seed, int64_t* lines)
 {
-  practice_flood_configure(bytes, seed);
   practice_flood flood;
-  flood.start();
+  flood.start(bytes, seed);
   practice_output out;
   std::string stream;
   for (int guard = 0; flood.running() && guard < 100000; guard++) {
@@ -30,7 +30,6 @@ std::string whole_flood(int64_t bytes, uint32_t seed, int64_t* lines)
   EXPECT_FALSE(flood.running());
   EXPECT_EQ(flood.bytes(), (int64_t)stream.size());
   *lines = flood.lines();
-  practice_flood_configure(0, 1);
   return stream;
 }
 
@@ -143,11 +142,10 @@ TEST(Flood, SeedChoosesTheStream)
   EXPECT_NE(a, c);
 }
 
-TEST(Flood, NothingWithoutConfiguration)
+TEST(Flood, NothingOfZeroBytes)
 {
-  practice_flood_configure(0, 1);
   practice_flood flood;
-  flood.start();
+  flood.start(0, 1);
   practice_output out;
   EXPECT_FALSE(flood.running());
   EXPECT_EQ(flood.fill(out, reserve), 0);
@@ -158,8 +156,11 @@ TEST(Flood, NothingWithoutConfiguration)
 // is answered in the middle of it, never lost for lack of room.
 TEST(Flood, SessionFloodsAfterLogInAndStillAnswers)
 {
-  practice_flood_configure(200000, 4);
-  practice_session session(nullptr, 1);
+  practice_modes modes;
+  modes.flood_bytes = 200000;
+  modes.flood_seed = 4;
+  practice_world world(modes);
+  practice_session session(world, 1);
   const std::string handshake = "_Ruvane 0123456789abcdef0123456789abcdef 1.096.03-mac-rc6\n";
   session.feed(handshake.data(), (int)handshake.size());
   session.refill();
@@ -181,7 +182,6 @@ TEST(Flood, SessionFloodsAfterLogInAndStillAnswers)
       asked = 1;
     }
   }
-  practice_flood_configure(0, 1);
   const size_t pong = stream.find(";sevent;rvpong;eevent;");
   ASSERT_NE(pong, std::string::npos);
   EXPECT_GT(pong, 100000u);

@@ -4,6 +4,7 @@
 #include "tools/practice_server/hostile.h"
 #include "tools/practice_server/output.h"
 #include "tools/practice_server/session.h"
+#include "tools/practice_server/world.h"
 
 #include "tesk_core/tesk_time.h"
 
@@ -109,16 +110,19 @@ TEST(HostileStream, ACutEndsInsideATagAndTheNextComesSecondsLater)
             stream.burst(*out, cut_time + practice_hostile_stream::min_cut_gap_us - 1));
 }
 
-class HostileSession : public testing::Test
+// A world whose server was started with --hostile seconds --seed seed.
+std::unique_ptr<practice_world> hostile_world(int seconds, uint32_t seed)
 {
-protected:
-  void TearDown() override { practice_hostile_configure(0, 0); }
-};
+  practice_modes modes;
+  modes.hostile_seconds = seconds;
+  modes.hostile_seed = seed;
+  return std::unique_ptr<practice_world>(new practice_world(modes));
+}
 
-TEST_F(HostileSession, SendsNoGameUntilThePeriodEndsThenSaysGoodbye)
+TEST(HostileSession, SendsNoGameUntilThePeriodEndsThenSaysGoodbye)
 {
-  practice_hostile_configure(2, 99);
-  std::unique_ptr<practice_session> session(new practice_session(nullptr, 1));
+  std::unique_ptr<practice_world> world = hostile_world(2, 99);
+  std::unique_ptr<practice_session> session(new practice_session(*world, 1));
   ASSERT_EQ((int)handshake.size(), session->feed(handshake.data(), (int)handshake.size()));
   std::string first(session->output().data(), session->output().length());
   EXPECT_EQ(std::string::npos, first.find("practice grounds")) << "no banner while hostile";
@@ -141,16 +145,16 @@ TEST_F(HostileSession, SendsNoGameUntilThePeriodEndsThenSaysGoodbye)
   EXPECT_EQ(0, session->cut_requested());
 
   // A later connection gets the game.
-  std::unique_ptr<practice_session> later(new practice_session(nullptr, 2));
+  std::unique_ptr<practice_session> later(new practice_session(*world, 2));
   later->feed(handshake.data(), (int)handshake.size());
   std::string banner(later->output().data(), later->output().length());
   EXPECT_NE(std::string::npos, banner.find("practice grounds"));
 }
 
-TEST_F(HostileSession, AskForACutWhenOneIsDue)
+TEST(HostileSession, AskForACutWhenOneIsDue)
 {
-  practice_hostile_configure(60, 3);
-  std::unique_ptr<practice_session> session(new practice_session(nullptr, 1));
+  std::unique_ptr<practice_world> world = hostile_world(60, 3);
+  std::unique_ptr<practice_session> session(new practice_session(*world, 1));
   session->feed(handshake.data(), (int)handshake.size());
   int64_t now = tesk_monotonic_useconds();
   for (int i = 0; i < 8 && !session->cut_requested(); i++) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,8 +44,8 @@ TEST(Options, ReadsEveryOption)
   EXPECT_STREQ("o.pem", options.cert_out);
   EXPECT_EQ(5, options.max_clients);
   EXPECT_EQ(7, options.idle_seconds);
-  EXPECT_EQ(20000000, options.flood_bytes);
-  EXPECT_EQ(9, options.flood_seed);
+  EXPECT_EQ(20000000, options.modes.flood_bytes);
+  EXPECT_EQ(9u, options.modes.flood_seed);
 }
 
 TEST(Options, RefusesMistakes)
@@ -91,13 +94,14 @@ TEST(Options, ReadsTheHostileAndSoakModes)
   practice_options options;
   Buffer error;
   ASSERT_EQ(1, parse({}, &options, &error));
-  EXPECT_EQ(0, options.hostile_seconds) << "off unless asked for";
-  EXPECT_EQ(0, options.soak_rate);
+  EXPECT_EQ(0, options.modes.hostile_seconds) << "off unless asked for";
+  EXPECT_EQ(0, options.modes.soak_rate);
+  EXPECT_EQ(0, options.modes.flood_bytes);
   ASSERT_EQ(1, parse({"--hostile", "30", "--seed", "4242", "--soak", "20"}, &options, &error))
       << error.text();
-  EXPECT_EQ(30, options.hostile_seconds);
-  EXPECT_EQ(4242u, options.seed);
-  EXPECT_EQ(20, options.soak_rate);
+  EXPECT_EQ(30, options.modes.hostile_seconds);
+  EXPECT_EQ(4242u, options.modes.hostile_seed);
+  EXPECT_EQ(20, options.modes.soak_rate);
 }
 
 TEST(Options, HelpIsNotAnError)
@@ -106,4 +110,31 @@ TEST(Options, HelpIsNotAnError)
   Buffer error;
   ASSERT_EQ(1, parse({"--help"}, &options, &error));
   EXPECT_EQ(1, options.help);
+}
+
+// The options a text names: every "--word", with the manual page's "\\-" read as "-".
+static std::set<std::string> options_named(std::string text)
+{
+  for (size_t at = text.find("\\-"); at != std::string::npos; at = text.find("\\-", at))
+    text.erase(at, 1);
+  std::set<std::string> named;
+  for (size_t at = text.find("--"); at != std::string::npos; at = text.find("--", at + 2)) {
+    size_t end = at + 2;
+    while (end < text.size() && ((text[end] >= 'a' && text[end] <= 'z') || text[end] == '-'))
+      end++;
+    named.insert(text.substr(at, end - at));
+    at = end - 2;
+  }
+  return named;
+}
+
+TEST(Options, UsageAndManualPageNameEveryOptionAndNoOther)
+{
+  const std::set<std::string> taken(practice_option_names, practice_option_names + practice_option_count);
+  EXPECT_EQ(taken, options_named(practice_usage()));
+  std::ifstream page(RUVANE_SOURCE_DIR "/docs/man/ruvane-practice-server.6");
+  ASSERT_TRUE(page.good());
+  std::ostringstream text;
+  text << page.rdbuf();
+  EXPECT_EQ(taken, options_named(text.str()));
 }

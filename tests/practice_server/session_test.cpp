@@ -1,52 +1,30 @@
 #include "tools/practice_server/session.h"
 #include "tools/practice_server/world.h"
 
+#include "practice_server/session_talk.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-static const std::string handshake =
-    "_Ruvane 0123456789abcdef0123456789abcdef 1.096.03-mac-rc6\n";
 static const std::string echo_off = "\xff\xfe\x01";
 static const std::string echo_on = "\xff\xfd\x01";
 static const std::string prompt = "\x1b[32m> \x1b[0m";
 static const std::string rvpong = ";sevent;rvpong;eevent;";
 static const char* rejection = "it talks only to the Ruvane client";
 
-// Feeds bytes (all must be taken) and returns what the session queued since.
-static std::string talk(practice_session& session, const std::string& bytes)
+// wire without the tags the server adds to some replies: the sound, and the room's
+// map, area and exits sent again with a look.
+static std::string without_added_tags(std::string wire)
 {
-  int used = session.feed(bytes.data(), (int)bytes.size());
-  EXPECT_EQ((int)bytes.size(), used);
-  std::string out(session.output().data(), session.output().length());
-  session.output().clear();
-  return out;
-}
-
-static std::string pending(practice_session& session)
-{
-  std::string out(session.output().data(), session.output().length());
-  session.output().clear();
-  return out;
-}
-
-static void log_in(practice_session& session, const std::string& name)
-{
-  talk(session, handshake);
-  talk(session, name + "\n");
-  talk(session, "any password\n");
-  ASSERT_EQ(practice_playing, session.state());
-}
-
-// wire without the "sound" tags the server adds to some replies.
-static std::string without_sound_tags(std::string wire)
-{
-  size_t start;
-  while ((start = wire.find(";ssound;")) != std::string::npos) {
-    size_t end = wire.find(";esound;", start);
-    if (end == std::string::npos)
-      break;
-    wire.erase(start, end + 8 - start);
+  for (const std::string name : {"sound", "map", "areaname", "dirs"}) {
+    size_t start;
+    while ((start = wire.find(";s" + name + ";")) != std::string::npos) {
+      size_t end = wire.find(";e" + name + ";", start);
+      if (end == std::string::npos)
+        break;
+      wire.erase(start, end + name.size() + 3 - start);
+    }
   }
   return wire;
 }
@@ -66,8 +44,9 @@ static bool only_text(const std::string& wire)
 
 TEST(SessionHandshake, GoodLineGetsTheBannerAndTheNameQuestion)
 {
-  practice_session session(nullptr, 1);
-  std::string out = talk(session, handshake);
+  practice_world world;
+  practice_session session(world, 1);
+  std::string out = talk(session, practice_handshake);
   EXPECT_EQ(practice_awaiting_name, session.state());
   EXPECT_NE(std::string::npos, out.find("\x1b[33m")) << "the banner is coloured";
   EXPECT_NE(std::string::npos, out.find("By what name are you known? "));
@@ -76,7 +55,8 @@ TEST(SessionHandshake, GoodLineGetsTheBannerAndTheNameQuestion)
 
 TEST(SessionHandshake, SplitOverChunksAndEndedByCarriageReturn)
 {
-  practice_session session(nullptr, 1);
+  practice_world world;
+  practice_session session(world, 1);
   EXPECT_EQ("", talk(session, "_Ruvane 01234"));
   EXPECT_EQ("", talk(session, "56789abcdef 1.0"));
   std::string out = talk(session, "96.03\r\n");
@@ -97,18 +77,20 @@ TEST(SessionHandshake, AnythingElseIsTurnedAwayPolitely)
   };
   for (const std::string& line : cases) {
     SCOPED_TRACE(line.substr(0, 40));
-    practice_session session(nullptr, 1);
+    practice_world world;
+    practice_session session(world, 1);
     std::string out = talk(session, line);
     EXPECT_EQ(practice_finished, session.state());
     EXPECT_NE(std::string::npos, out.find(rejection));
     EXPECT_EQ(std::string::npos, out.find("By what name"));
-    EXPECT_EQ("", talk(session, handshake)) << "nothing is answered after the farewell";
+    EXPECT_EQ("", talk(session, practice_handshake)) << "nothing is answered after the farewell";
   }
 }
 
 TEST(SessionHandshake, AnEndlessFirstLineIsRefusedWithoutWaitingForItsEnd)
 {
-  practice_session session(nullptr, 1);
+  practice_world world;
+  practice_session session(world, 1);
   std::string out = talk(session, std::string(practice_session::max_line_length + 1, 'x'));
   EXPECT_EQ(practice_finished, session.state());
   EXPECT_NE(std::string::npos, out.find(rejection));
@@ -120,8 +102,9 @@ TEST(SessionName, BadNamesAreAskedAgain)
                                "\x1b[31mBob"};
   for (const std::string& name : cases) {
     SCOPED_TRACE(name);
-    practice_session session(nullptr, 1);
-    talk(session, handshake);
+    practice_world world;
+    practice_session session(world, 1);
+    talk(session, practice_handshake);
     std::string out = talk(session, name + "\n");
     EXPECT_EQ(practice_awaiting_name, session.state());
     EXPECT_NE(std::string::npos, out.find("A name is 2 to 20 letters"));
@@ -141,8 +124,9 @@ TEST(SessionName, GoodNameHidesTheEchoThenAsksForThePassword)
                {std::string(20, 'z'), "Zzzzzzzzzzzzzzzzzzzz"}};
   for (const name_case& row : cases) {
     SCOPED_TRACE(row.typed);
-    practice_session session(nullptr, 1);
-    talk(session, handshake);
+    practice_world world;
+    practice_session session(world, 1);
+    talk(session, practice_handshake);
     EXPECT_EQ(echo_off + "Password: ", talk(session, row.typed + "\n"));
     EXPECT_EQ(practice_awaiting_password, session.state());
     EXPECT_EQ(1, session.echo_hidden());
@@ -152,8 +136,9 @@ TEST(SessionName, GoodNameHidesTheEchoThenAsksForThePassword)
 
 TEST(SessionPassword, EchoComesBackAndTheLoginTagFollows)
 {
-  practice_session session(nullptr, 1);
-  talk(session, handshake);
+  practice_world world;
+  practice_session session(world, 1);
+  talk(session, practice_handshake);
   talk(session, "bob\n");
 
   std::string out = talk(session, "\n");
@@ -185,7 +170,8 @@ TEST(SessionPing, AnsweredWithTheTagAloneHoweverItArrives)
   };
   for (const ping_case& row : cases) {
     SCOPED_TRACE(row.name);
-    practice_session session(nullptr, 1);
+    practice_world world;
+    practice_session session(world, 1);
     log_in(session, "bob");
     std::string out = talk(session, row.first);
     out += talk(session, row.second);
@@ -195,8 +181,9 @@ TEST(SessionPing, AnsweredWithTheTagAloneHoweverItArrives)
 
 TEST(SessionPing, AnsweredAtTheNamePromptWithoutMovingOn)
 {
-  practice_session session(nullptr, 1);
-  talk(session, handshake);
+  practice_world world;
+  practice_session session(world, 1);
+  talk(session, practice_handshake);
   EXPECT_EQ(rvpong, talk(session, "rvping\n"));
   EXPECT_EQ(practice_awaiting_name, session.state());
 }
@@ -235,7 +222,7 @@ TEST(SessionCommands, EachLineGetsItsAnswerAndAPrompt)
       {std::string(practice_session::max_line_length + 1, 'x'), "too long and has been ignored"},
   };
   practice_world world;
-  practice_session session(&world, 1);
+  practice_session session(world, 1);
   log_in(session, "bob");
   for (const command_case& row : cases) {
     SCOPED_TRACE(row.line.substr(0, 40));
@@ -246,7 +233,7 @@ TEST(SessionCommands, EachLineGetsItsAnswerAndAPrompt)
       EXPECT_LT(out.find(row.channel), out.find(row.answer));
       EXPECT_LT(out.find(row.answer), out.find(";tchudiv;"));
     } else {
-      EXPECT_TRUE(only_text(without_sound_tags(out)));
+      EXPECT_TRUE(only_text(without_added_tags(out)));
     }
     EXPECT_EQ(practice_playing, session.state());
   }
@@ -256,7 +243,7 @@ TEST(SessionCommands, EachLineGetsItsAnswerAndAPrompt)
 TEST(SessionCommands, ReplyStartsOnALineOfItsOwn)
 {
   practice_world world;
-  practice_session session(&world, 1);
+  practice_session session(world, 1);
   log_in(session, "bob");
   EXPECT_EQ('\n', talk(session, "look\n").at(0));
   EXPECT_EQ('\n', talk(session, "xyzzy\n").at(0));
@@ -264,7 +251,8 @@ TEST(SessionCommands, ReplyStartsOnALineOfItsOwn)
 
 TEST(SessionCommands, StatusReportIsTakenSilently)
 {
-  practice_session session(nullptr, 1);
+  practice_world world;
+  practice_session session(world, 1);
   log_in(session, "bob");
   EXPECT_EQ("", talk(session, "rvlstatus 10111100110100100  1  0  0\n"));
   EXPECT_EQ(practice_playing, session.state());
@@ -272,11 +260,11 @@ TEST(SessionCommands, StatusReportIsTakenSilently)
 
 TEST(SessionQuit, EveryFormEndsTheSession)
 {
-  const char* cases[] = {"quit", "quit -check", "quit -f", "QUIT"};
+  const char* cases[] = {"quit", "quit -f", "QUIT"};
   for (const char* line : cases) {
     SCOPED_TRACE(line);
     practice_world world;
-    practice_session session(&world, 1);
+    practice_session session(world, 1);
     log_in(session, "bob");
     ASSERT_EQ(1, world.player_count());
     std::string out = talk(session, std::string(line) + "\n");
@@ -289,8 +277,9 @@ TEST(SessionQuit, EveryFormEndsTheSession)
 
 TEST(SessionQuit, AtTheNamePrompt)
 {
-  practice_session session(nullptr, 1);
-  talk(session, handshake);
+  practice_world world;
+  practice_session session(world, 1);
+  talk(session, practice_handshake);
   std::string out = talk(session, "quit\n");
   EXPECT_EQ(practice_finished, session.state());
   EXPECT_NE(std::string::npos, out.find("Farewell"));
@@ -298,11 +287,12 @@ TEST(SessionQuit, AtTheNamePrompt)
 
 TEST(SessionTimeout, DuringThePasswordTheEchoIsRestoredFirst)
 {
-  practice_session session(nullptr, 1);
-  talk(session, handshake);
+  practice_world world;
+  practice_session session(world, 1);
+  talk(session, practice_handshake);
   talk(session, "bob\n");
   session.time_out();
-  std::string out = pending(session);
+  std::string out = take(session);
   EXPECT_EQ(0u, out.find(echo_on));
   EXPECT_NE(std::string::npos, out.find("idle too long"));
   EXPECT_EQ(0, session.echo_hidden());
@@ -312,7 +302,7 @@ TEST(SessionTimeout, DuringThePasswordTheEchoIsRestoredFirst)
 TEST(SessionBackpressure, StopsBeforeALineWhenTheOutputIsFullAndLosesNothing)
 {
   practice_world world;
-  practice_session session(&world, 1);
+  practice_session session(world, 1);
   log_in(session, "bob");
   std::string filler(practice_output::capacity - practice_session::response_reserve + 1, 'f');
   ASSERT_EQ(1, session.output().append(filler.data(), (int)filler.size()));
@@ -325,7 +315,7 @@ TEST(SessionBackpressure, StopsBeforeALineWhenTheOutputIsFullAndLosesNothing)
   session.output().consume((int)filler.size());
   int rest = session.feed(input.data() + used, (int)input.size() - used);
   EXPECT_EQ((int)input.size() - used, rest);
-  std::string out = pending(session);
+  std::string out = take(session);
   size_t look = out.find("The Practice Yard");
   size_t who = out.find("1 player.");
   ASSERT_NE(std::string::npos, look);
@@ -336,15 +326,15 @@ TEST(SessionBackpressure, StopsBeforeALineWhenTheOutputIsFullAndLosesNothing)
 TEST(SessionWorld, PlayersHearEachOther)
 {
   practice_world world;
-  practice_session ann(&world, 1);
-  practice_session bob(&world, 2);
+  practice_session ann(world, 1);
+  practice_session bob(world, 2);
   log_in(ann, "ann");
-  pending(ann);
+  take(ann);
   log_in(bob, "bob");
-  EXPECT_NE(std::string::npos, pending(ann).find("Bob has arrived"));
+  EXPECT_NE(std::string::npos, take(ann).find("Bob has arrived"));
 
   talk(ann, "say hi;there\n");
-  std::string heard = pending(bob);
+  std::string heard = take(bob);
   EXPECT_NE(std::string::npos, heard.find(";schdiv;say;echdiv;"));
   EXPECT_NE(std::string::npos, heard.find("Ann says 'hi;;there'"));
   EXPECT_NE(std::string::npos, heard.find(";tchudiv;"));
@@ -354,49 +344,49 @@ TEST(SessionWorld, PlayersHearEachOther)
   EXPECT_NE(std::string::npos, talk(bob, "look\n").find("Ann is here"));
 
   talk(bob, "quit\n");
-  EXPECT_NE(std::string::npos, pending(ann).find("Bob has left"));
+  EXPECT_NE(std::string::npos, take(ann).find("Bob has left"));
   EXPECT_EQ(1, world.player_count());
 }
 
 TEST(SessionWorld, ADroppedConnectionIsAnnouncedAndForgotten)
 {
   practice_world world;
-  practice_session ann(&world, 1);
+  practice_session ann(world, 1);
   log_in(ann, "ann");
   {
-    practice_session bob(&world, 2);
+    practice_session bob(world, 2);
     log_in(bob, "bob");
-    pending(ann);
+    take(ann);
     bob.peer_closed();
-    EXPECT_NE(std::string::npos, pending(ann).find("Bob has gone"));
+    EXPECT_NE(std::string::npos, take(ann).find("Bob has gone"));
     EXPECT_EQ(1, world.player_count());
   }
   {
-    practice_session cat(&world, 3);
+    practice_session cat(world, 3);
     log_in(cat, "cat");
     EXPECT_EQ(2, world.player_count());
   }
   EXPECT_EQ(1, world.player_count()) << "a destroyed session leaves the world";
-  EXPECT_EQ(&ann, world.player(0));
+  EXPECT_STREQ("Ann", world.player(0)->name());
 }
 
 TEST(SessionWorld, NamesAreUnique)
 {
   practice_world world;
-  practice_session ann(&world, 1);
+  practice_session ann(world, 1);
   log_in(ann, "ann");
 
-  practice_session copy(&world, 2);
-  talk(copy, handshake);
+  practice_session copy(world, 2);
+  talk(copy, practice_handshake);
   std::string out = talk(copy, "ANN\n");
   EXPECT_NE(std::string::npos, out.find("already here"));
   EXPECT_EQ(practice_awaiting_name, copy.state());
 
   // Two players pick the same free name; the second to finish must choose again.
-  practice_session first(&world, 3);
-  practice_session second(&world, 4);
-  talk(first, handshake);
-  talk(second, handshake);
+  practice_session first(world, 3);
+  practice_session second(world, 4);
+  talk(first, practice_handshake);
+  talk(second, practice_handshake);
   talk(first, "cat\n");
   talk(second, "cat\n");
   talk(first, "pw\n");
@@ -414,11 +404,11 @@ TEST(SessionWorld, NamesAreUnique)
 TEST(SessionWorld, AFullListenerMissesChatterButKeepsItsReplies)
 {
   practice_world world;
-  practice_session ann(&world, 1);
-  practice_session bob(&world, 2);
+  practice_session ann(world, 1);
+  practice_session bob(world, 2);
   log_in(ann, "ann");
   log_in(bob, "bob");
-  pending(bob);
+  take(bob);
   std::string filler(practice_output::capacity - practice_session::response_reserve - 10, 'f');
   ASSERT_EQ(1, bob.output().append(filler.data(), (int)filler.size()));
   talk(ann, "say are you there\n");
@@ -430,28 +420,28 @@ TEST(SessionWorld, AFullListenerMissesChatterButKeepsItsReplies)
 TEST(SessionChat, ATellReachesOnlyItsTargetInTheTellChannel)
 {
   practice_world world;
-  practice_session ann(&world, 1);
-  practice_session bob(&world, 2);
-  practice_session cid(&world, 3);
+  practice_session ann(world, 1);
+  practice_session bob(world, 2);
+  practice_session cid(world, 3);
   log_in(ann, "ann");
   log_in(bob, "bob");
   log_in(cid, "cid");
-  pending(ann);
-  pending(bob);
-  pending(cid);
+  take(ann);
+  take(bob);
+  take(cid);
   talk(ann, "tell BOB meet me;here\n");
-  const std::string heard = pending(bob);
+  const std::string heard = take(bob);
   EXPECT_NE(std::string::npos, heard.find(";schdiv;tell;echdiv;"));
   EXPECT_NE(std::string::npos, heard.find("Ann tells you 'meet me;;here'"));
   EXPECT_EQ(heard.size() - prompt.size(), heard.rfind(prompt));
-  EXPECT_EQ("", pending(cid));
+  EXPECT_EQ("", take(cid));
 }
 
 TEST(SessionPopups, DefinedAtLogInAndFilledByDiversionWhileOpen)
 {
   practice_world world;
-  practice_session bob(&world, 1);
-  const std::string login = talk(bob, handshake + "bob\n" + "practice\n");
+  practice_session bob(world, 1);
+  const std::string login = talk(bob, practice_handshake + "bob\n" + "practice\n");
   EXPECT_NE(std::string::npos, login.find(";swindow_create;score\nYour score\n44 8\nscore\n\n;ewindow_create;"));
   EXPECT_NE(std::string::npos, login.find(";swindow_create;inventory\n"));
   EXPECT_NE(std::string::npos, login.find(";swindow_create;who\n"));

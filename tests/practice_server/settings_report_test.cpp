@@ -37,33 +37,35 @@ TEST(PracticeSettingsReport, AcceptsOnlyTheReportShape)
   }
 }
 
-std::string answer(const char* line, int* handled)
+std::string config_answer(const char* line, int* handled)
 {
   practice_output out;
-  *handled = practice_settings_line(out, 1, "Wanderer", line);
+  *handled = practice_settings_config(out, line);
   return std::string(out.data(), out.length());
 }
 
-TEST(PracticeSettingsLines, ReportsConfigAndOthers)
+TEST(PracticeSettingsLines, ReportsAreTakenSilently)
+{
+  EXPECT_EQ(practice_settings_report(1, "Wanderer", "rvlstatus 00000000000000000000  1  2  3"), 1);
+  EXPECT_EQ(practice_settings_report(1, "Wanderer", "rvlstatus garbage"), 1);
+  EXPECT_EQ(practice_settings_report(1, "Wanderer", "RVLSTATUS"), 1);
+  EXPECT_EQ(practice_settings_report(1, "Wanderer", "rvlstatuses 1"), 0);
+  EXPECT_EQ(practice_settings_report(1, "Wanderer", "quit -check"), 0);
+}
+
+TEST(PracticeSettingsLines, ConfigSendsTheTagOrTheUsage)
 {
   int handled = 0;
-  EXPECT_EQ(answer("rvlstatus 00000000000000000000  1  2  3", &handled), "");
-  EXPECT_EQ(handled, 1);
-  EXPECT_EQ(answer("rvlstatus garbage", &handled), "");
-  EXPECT_EQ(handled, 1);
-  answer("quit -check", &handled);
-  EXPECT_EQ(handled, 0);
-  EXPECT_NE(answer("config hint_buttons flash", &handled).find(";sconfig;hint_buttons flash;econfig;"),
+  EXPECT_NE(config_answer("config hint_buttons flash", &handled).find(";sconfig;hint_buttons flash;econfig;"),
             std::string::npos);
   EXPECT_EQ(handled, 1);
-  EXPECT_NE(answer("config", &handled).find("Usage: config"), std::string::npos);
-  EXPECT_NE(answer("config a;b", &handled).find("Usage: config"), std::string::npos);
-  answer("quit", &handled);
-  EXPECT_EQ(handled, 0);
-  answer("configure", &handled);
-  EXPECT_EQ(handled, 0);
-  answer("look", &handled);
-  EXPECT_EQ(handled, 0);
+  EXPECT_NE(config_answer("config", &handled).find("Usage: config"), std::string::npos);
+  EXPECT_NE(config_answer("config a;b", &handled).find("Usage: config"), std::string::npos);
+  EXPECT_EQ(handled, 1);
+  for (const char* other : {"quit", "configure", "look", "rvlstatus 00000000000000000000  1  2  3"}) {
+    EXPECT_EQ(config_answer(other, &handled), "") << other;
+    EXPECT_EQ(handled, 0) << other;
+  }
 }
 
 }  // namespace

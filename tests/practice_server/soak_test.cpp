@@ -2,6 +2,7 @@
 // flooded with a backlog, and a logged-in session that plays the script itself.
 #include "tools/practice_server/session.h"
 #include "tools/practice_server/soak.h"
+#include "tools/practice_server/world.h"
 
 #include <gtest/gtest.h>
 
@@ -52,16 +53,18 @@ TEST(SoakDriver, OffAtRateZeroAndTheScriptWrapsAround)
                driver.due((int64_t)(practice_soak_driver::script_length + 1) * 1000));
 }
 
-class SoakSession : public testing::Test
+// A world whose server was started with --soak rate.
+std::unique_ptr<practice_world> soaking_world(int rate)
 {
-protected:
-  void TearDown() override { practice_soak_configure(0); }
-};
+  practice_modes modes;
+  modes.soak_rate = rate;
+  return std::unique_ptr<practice_world>(new practice_world(modes));
+}
 
-TEST_F(SoakSession, PlaysTheScriptOnceLoggedIn)
+TEST(SoakSession, PlaysTheScriptOnceLoggedIn)
 {
-  practice_soak_configure(50);
-  std::unique_ptr<practice_session> session(new practice_session(nullptr, 1));
+  std::unique_ptr<practice_world> world = soaking_world(50);
+  std::unique_ptr<practice_session> session(new practice_session(*world, 1));
   for (const std::string& line : {handshake, std::string("Soaker\n"), std::string("secret\n")})
     session->feed(line.data(), (int)line.size());
   ASSERT_EQ(practice_playing, session->state());
@@ -82,11 +85,12 @@ TEST_F(SoakSession, PlaysTheScriptOnceLoggedIn)
   EXPECT_GT(session->wake_us(), now - 20000);
 }
 
-TEST_F(SoakSession, WaitsForTheLogInAndIsOffByDefault)
+TEST(SoakSession, WaitsForTheLogInAndIsOffByDefault)
 {
-  std::unique_ptr<practice_session> plain(new practice_session(nullptr, 1));
-  practice_soak_configure(50);
-  std::unique_ptr<practice_session> waiting(new practice_session(nullptr, 2));
+  practice_world plain_world;
+  std::unique_ptr<practice_session> plain(new practice_session(plain_world, 1));
+  std::unique_ptr<practice_world> world = soaking_world(50);
+  std::unique_ptr<practice_session> waiting(new practice_session(*world, 2));
   waiting->feed(handshake.data(), (int)handshake.size());
   waiting->output().clear();
   waiting->tick(1000000);
@@ -99,7 +103,7 @@ TEST_F(SoakSession, WaitsForTheLogInAndIsOffByDefault)
   plain->tick(1000000);
   plain->tick(9000000);
   std::string wire(plain->output().data(), plain->output().length());
-  EXPECT_EQ(std::string::npos, wire.find("Anyone up for a fight?")) << "made before soak was configured";
+  EXPECT_EQ(std::string::npos, wire.find("Anyone up for a fight?")) << "a world without the soak mode";
 }
 
 }  // namespace

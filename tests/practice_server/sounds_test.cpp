@@ -1,19 +1,13 @@
 #include "tools/practice_server/session.h"
+#include "tools/practice_server/world.h"
 #include "tools/practice_server/sounds.h"
+
+#include "practice_server/session_talk.h"
 
 #include <gtest/gtest.h>
 #include <string>
 
 namespace {
-
-std::string talk(practice_session& session, const std::string& bytes)
-{
-  int used = session.feed(bytes.data(), (int)bytes.size());
-  EXPECT_EQ((int)bytes.size(), used);
-  std::string out(session.output().data(), session.output().length());
-  session.output().clear();
-  return out;
-}
 
 std::string sound_tag(const char* name)
 {
@@ -22,11 +16,9 @@ std::string sound_tag(const char* name)
 
 TEST(PracticeSounds, ArrivalRingsTheBell)
 {
-  practice_session session(nullptr, 1);
-  talk(session, "_Ruvane 0123456789abcdef 1.096.03-mac-rc6\n");
-  talk(session, "Wanderer\n");
-  std::string out = talk(session, "secret\n");
-  ASSERT_EQ(practice_playing, session.state());
+  practice_world world;
+  practice_session session(world, 1);
+  const std::string out = log_in(session, "Wanderer");
   EXPECT_NE(std::string::npos, out.find(sound_tag(practice_sound_arrival))) << out;
 }
 
@@ -43,10 +35,9 @@ class PracticeCommandSound : public testing::TestWithParam<command_case>
 
 TEST_P(PracticeCommandSound, FollowsTheCommand)
 {
-  practice_session session(nullptr, 1);
-  talk(session, "_Ruvane 0123456789abcdef 1.096.03-mac-rc6\n");
-  talk(session, "Wanderer\n");
-  talk(session, "secret\n");
+  practice_world world;
+  practice_session session(world, 1);
+  log_in(session, "Wanderer");
   std::string out = talk(session, std::string(GetParam().line) + "\n");
   if (GetParam().sound) {
     EXPECT_NE(std::string::npos, out.find(sound_tag(GetParam().sound))) << out;

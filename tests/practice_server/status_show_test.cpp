@@ -1,5 +1,8 @@
 #include "tools/practice_server/session.h"
+#include "tools/practice_server/world.h"
 #include "tools/practice_server/status_show.h"
+
+#include "practice_server/session_talk.h"
 
 #include <gtest/gtest.h>
 
@@ -9,27 +12,12 @@ namespace {
 
 constexpr int64_t start_us = 1000000000;
 
-std::string take(practice_session& session)
-{
-  std::string out(session.output().data(), session.output().length());
-  session.output().clear();
-  return out;
-}
-
-std::string talk(practice_session& session, const std::string& bytes)
-{
-  EXPECT_EQ((int)bytes.size(), session.feed(bytes.data(), (int)bytes.size()));
-  return take(session);
-}
-
 class StatusShow : public testing::Test
 {
 protected:
   void SetUp() override
   {
-    talk(session, "_Ruvane 0123456789abcdef0123456789abcdef 1.096.03-mac-rc6\n");
-    talk(session, "bob\n");
-    login_output = talk(session, "pw\n");
+    login_output = log_in(session, "bob");
     ASSERT_EQ(session.state(), practice_playing);
     session.tick(start_us);   // sets the clock's start
     ASSERT_EQ(take(session), "");
@@ -41,7 +29,8 @@ protected:
     return take(session);
   }
 
-  practice_session session{nullptr, 1};
+  practice_world world;
+  practice_session session{world, 1};
   std::string login_output;
 };
 

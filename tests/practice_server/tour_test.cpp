@@ -1,5 +1,8 @@
 #include "tools/practice_server/session.h"
+#include "tools/practice_server/world.h"
 #include "tools/practice_server/tour.h"
+
+#include "practice_server/session_talk.h"
 
 #include <gtest/gtest.h>
 
@@ -8,26 +11,8 @@
 
 namespace {
 
-const std::string handshake = "_Ruvane 0123456789abcdef0123456789abcdef 1.096.03-mac-rc6\n";
 const std::string tour_hint = ";sb12;Next tour stop\ntour;eb12;";
 const std::string buttons_again = ";tbclear;";
-
-std::string talk(practice_session& session, const std::string& bytes)
-{
-  int used = session.feed(bytes.data(), (int)bytes.size());
-  EXPECT_EQ((int)bytes.size(), used);
-  std::string out(session.output().data(), session.output().length());
-  session.output().clear();
-  return out;
-}
-
-void log_in(practice_session& session)
-{
-  talk(session, handshake);
-  talk(session, "Visitor\n");
-  talk(session, "any password\n");
-  ASSERT_EQ(practice_playing, session.state());
-}
 
 bool has(const std::string& wire, const std::string& part)
 {
@@ -59,8 +44,9 @@ const stop_case stops[] = {
 
 TEST(PracticeTour, EveryStopInTurnSetsItsPanelToWork)
 {
-  practice_session session(nullptr, 1);
-  log_in(session);
+  practice_world world;
+  practice_session session(world, 1);
+  log_in(session, "Visitor");
   for (int i = 0; i < practice_tour_stop_count; i++) {
     const stop_case& stop = stops[i];
     SCOPED_TRACE(stop.title);
@@ -78,8 +64,9 @@ TEST(PracticeTour, EveryStopInTurnSetsItsPanelToWork)
 
 TEST(PracticeTour, AfterTheLastStopTourStartsAgainWithItsButton)
 {
-  practice_session session(nullptr, 1);
-  log_in(session);
+  practice_world world;
+  practice_session session(world, 1);
+  log_in(session, "Visitor");
   talk(session, "tour 8\n");
   std::string again = talk(session, "tour\n");
   EXPECT_TRUE(has(again, "Tour, stop 1 of 8: Logging in")) << again;
@@ -89,8 +76,9 @@ TEST(PracticeTour, AfterTheLastStopTourStartsAgainWithItsButton)
 
 TEST(PracticeTour, NumberedStopJumpsAndTheNextFollowsIt)
 {
-  practice_session session(nullptr, 1);
-  log_in(session);
+  practice_world world;
+  practice_session session(world, 1);
+  log_in(session, "Visitor");
   std::string automap = talk(session, "TOUR 7\n");
   EXPECT_TRUE(has(automap, "Tour, stop 7 of 8: The automap")) << automap;
   EXPECT_TRUE(has(automap, tour_hint)) << "a tour begun in the middle still gets its button";
@@ -102,8 +90,9 @@ TEST(PracticeTour, BadStopsAnswerWithTheUsageAndMoveNothing)
   const char* lines[] = {"tour 0\n", "tour 9\n", "tour -1\n", "tour 2x\n", "tour next please\n"};
   for (const char* line : lines) {
     SCOPED_TRACE(line);
-    practice_session session(nullptr, 1);
-    log_in(session);
+    practice_world world;
+    practice_session session(world, 1);
+    log_in(session, "Visitor");
     talk(session, "tour\n");
     std::string out = talk(session, line);
     EXPECT_TRUE(has(out, "Usage: tour, tour 1..8 or tour end.")) << out;
@@ -114,8 +103,9 @@ TEST(PracticeTour, BadStopsAnswerWithTheUsageAndMoveNothing)
 
 TEST(PracticeTour, EndPutsTheUsualButtonsBackOnlyWhenTheTourRan)
 {
-  practice_session session(nullptr, 1);
-  log_in(session);
+  practice_world world;
+  practice_session session(world, 1);
+  log_in(session, "Visitor");
   std::string idle_end = talk(session, "tour end\n");
   EXPECT_TRUE(has(idle_end, "The tour is over.")) << idle_end;
   EXPECT_FALSE(has(idle_end, buttons_again));
@@ -131,8 +121,9 @@ TEST(PracticeTour, EndPutsTheUsualButtonsBackOnlyWhenTheTourRan)
 
 TEST(PracticeTour, TheFightItStartsGoesOnWithTheClock)
 {
-  practice_session session(nullptr, 1);
-  log_in(session);
+  practice_world world;
+  practice_session session(world, 1);
+  log_in(session, "Visitor");
   session.tick(1000000);   // the first tick only sets the clock
   talk(session, "tour 2\n");
   session.tick(2000000);
@@ -142,8 +133,9 @@ TEST(PracticeTour, TheFightItStartsGoesOnWithTheClock)
 
 TEST(PracticeTour, OtherWordsAreNotTheTour)
 {
-  practice_session session(nullptr, 1);
-  log_in(session);
+  practice_world world;
+  practice_session session(world, 1);
+  log_in(session, "Visitor");
   std::string out = talk(session, "tourist\n");
   EXPECT_FALSE(has(out, "Tour, stop"));
   EXPECT_TRUE(has(out, "Huh?")) << out;

@@ -1,7 +1,10 @@
 // The walking practice grounds: the map the walker sends, its exits, walls,
 // area change and fight, through a real session.
 #include "tools/practice_server/session.h"
+#include "tools/practice_server/world.h"
 #include "tools/practice_server/walking_world.h"
+
+#include "practice_server/session_talk.h"
 
 #include <gtest/gtest.h>
 
@@ -9,35 +12,15 @@
 
 namespace {
 
-std::string talk(practice_session& s, const std::string& bytes)
-{
-  EXPECT_EQ((int)bytes.size(), s.feed(bytes.data(), (int)bytes.size()));
-  std::string out(s.output().data(), s.output().length());
-  s.output().clear();
-  return out;
-}
-
-// The data of the last tag called name in wire, or "<none>".
-std::string tag_data(const std::string& wire, const std::string& name)
-{
-  const std::string open = ";s" + name + ";";
-  size_t at = wire.rfind(open);
-  if (at == std::string::npos)
-    return wire.find(";t" + name + ";") != std::string::npos ? "" : "<none>";
-  at += open.size();
-  return wire.substr(at, wire.find(";e" + name + ";", at) - at);
-}
-
 struct walking : testing::Test
 {
-  practice_session session{nullptr, 1};
+  practice_world world;
+  practice_session session{world, 1};
   std::string arrival;
 
   void SetUp() override
   {
-    talk(session, "_Ruvane 0123456789abcdef0123456789abcdef 1.096.03-mac-rc6\n");
-    talk(session, "Walker\n");
-    arrival = talk(session, "secret\n");
+    arrival = log_in(session, "Walker");
   }
 };
 
@@ -77,7 +60,7 @@ TEST_F(walking, StepsWallsAndNothing)
       {"ne", "cannot go that way", "4", 0},
       {"e", "The Orchard", "<none>", 'B'},
       {"n", "The East Road", "<none>", 'A'},
-      {"w", "The Yard", "<none>", 'D'},
+      {"w", "The Practice Yard", "<none>", 'D'},
       {"south", "A wall blocks your way", "2", 0},
   };
   for (const step_case& c : steps) {

@@ -8,7 +8,7 @@
 TEST(DnsLookupJob, DottedAddressIsReadyAtOnce)
 {
   tesk_dns_lookup_job job;
-  ASSERT_EQ(1, job.start("10.0.0.1"));
+  job.start("10.0.0.1");
   sockaddr_in address{};
   ASSERT_EQ(tesk_dns_lookup_job::resolved, job.poll(&address));
   EXPECT_EQ(AF_INET, address.sin_family);
@@ -18,7 +18,7 @@ TEST(DnsLookupJob, DottedAddressIsReadyAtOnce)
 TEST(DnsLookupJob, NameIsLookedUpOnItsOwnThread)
 {
   tesk_dns_lookup_job job;
-  ASSERT_EQ(1, job.start("localhost"));
+  job.start("localhost");
   sockaddr_in address{};
   int state = tesk_dns_lookup_job::pending;
   ASSERT_TRUE(poll_until([] {}, [&] { return (state = job.poll(&address)) != tesk_dns_lookup_job::pending; }, 5000, 5));

@@ -1,16 +1,24 @@
 #include "tools/practice_server/buttons.h"
 
+#include "tools/practice_server/command.h"
 #include "tools/practice_server/output.h"
 #include "tools/practice_server/wire.h"
 
+#include <cstdio>
 #include <memory>
-#include <strings.h>
 
 namespace {
 
-bool word_is(const char* line, const char* word)
+// The key a function key's word names (1..practice_fkey_words), or 0.
+int key_of(const char* line)
 {
-  return word && strcasecmp(line, word) == 0;
+  for (int key = 1; key <= practice_fkey_words; key++) {
+    char word[4];
+    snprintf(word, sizeof word, "f%02d", key);
+    if (practice_command_rest(line, word))
+      return key;
+  }
+  return 0;
 }
 
 int encode(practice_output& out)
@@ -59,10 +67,18 @@ int practice_send_buttons(practice_output& out)
 
 const char* practice_fkey_line(const char* line)
 {
-  for (int i = 0; i < practice_fkey_count; i++) {
-    char word[4] = {'f', '0', (char)('1' + i), 0};
-    if (word_is(line, word))
-      return practice_fkey_commands[i];
-  }
-  return line;
+  const int key = key_of(line);
+  return key >= 1 && key <= practice_fkey_count ? practice_fkey_commands[key - 1] : line;
+}
+
+int practice_fkey_unset(const char* line, practice_output& out)
+{
+  const int key = key_of(line);
+  if (key <= practice_fkey_count)
+    return 0;
+  char text[96];
+  snprintf(text, sizeof text, "Nothing is set on F%d here. The practice grounds use F1 to F%d.\n", key,
+           practice_fkey_count);
+  practice_wire_text(out, text);
+  return 1;
 }

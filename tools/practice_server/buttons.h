@@ -17,5 +17,10 @@ extern const int practice_hint_numbers[practice_hint_count];
 // Appends the function-key and hint tags, all or none; 1 when they fit.
 int practice_send_buttons(practice_output& out);
 
-// The line a function key's command word ("f01".."f04") stands for; other lines as given.
+// The client sends "f01".."f12" for the function keys.
+constexpr int practice_fkey_words = 12;
+
+// The line a set function key's word ("f01".."f04") stands for; other lines as given.
 const char* practice_fkey_line(const char* line);
+// A key word with nothing set here ("f05".."f12"): 1 and a line saying so; 0 for other lines.
+int practice_fkey_unset(const char* line, practice_output& out);

@@ -21,7 +21,7 @@ static const char* tls_reason()
   return reason;
 }
 
-practice_connection::practice_connection(int fd, SSL* ssl, practice_world* world, int id,
+practice_connection::practice_connection(int fd, SSL* ssl, practice_world& world, int id,
                                          const practice_limits& limits, int64_t now_us)
     : fd_(fd), ssl_(ssl), id_(id), limits_(limits), session_(world, id), started_us_(now_us),
       last_input_us_(now_us)

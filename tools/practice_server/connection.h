@@ -33,7 +33,7 @@ public:
   static constexpr int max_rounds = 16;         // read/answer/write rounds per service call
 
   // Takes ownership of the socket and of ssl (already bound to it in accept state).
-  practice_connection(int fd, SSL* ssl, practice_world* world, int id,
+  practice_connection(int fd, SSL* ssl, practice_world& world, int id,
                       const practice_limits& limits, int64_t now_us);
   ~practice_connection();
   practice_connection(const practice_connection&) = delete;

@@ -7,9 +7,6 @@
 
 namespace {
 
-int64_t configured_bytes = 0;
-uint32_t configured_seed = 1;
-
 // Words of a game's text, so lines break and wrap as real ones do.
 const char* const words[] = {
     "the",    "a",      "you",   "orc",     "sword",  "hits",   "misses", "north",  "gold",
@@ -22,20 +19,14 @@ const int colours[] = {31, 32, 33, 34, 35, 36, 37};
 
 }  // namespace
 
-void practice_flood_configure(int64_t bytes, uint32_t seed)
+void practice_flood::start(int64_t bytes, uint32_t seed)
 {
-  configured_bytes = bytes < 0 ? 0 : bytes > practice_flood_max_bytes ? practice_flood_max_bytes : bytes;
-  configured_seed = seed ? seed : 1;
-}
-
-void practice_flood::start()
-{
-  state_ = configured_seed;
-  remaining_ = configured_bytes;
+  state_ = seed ? seed : 1;
+  remaining_ = bytes < 0 ? 0 : bytes > practice_flood_max_bytes ? practice_flood_max_bytes : bytes;
   sent_ = 0;
   lines_ = 0;
   until_tag_ = tag_every_lines;
-  ended_ = configured_bytes == 0;
+  ended_ = remaining_ == 0;
 }
 
 uint32_t practice_flood::next()

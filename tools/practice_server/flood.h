@@ -12,9 +12,6 @@ class practice_output;
 constexpr const char* practice_flood_end_line = "End of the flood.";
 constexpr int64_t practice_flood_max_bytes = 2000000000;
 
-// What every session logging in from now on floods: bytes 0 for none.
-void practice_flood_configure(int64_t bytes, uint32_t seed);
-
 class practice_flood
 {
 public:
@@ -23,8 +20,9 @@ public:
   static constexpr int tag_every_lines = 20;       // on average
   static constexpr int max_piece_bytes = 512;      // wire bytes of one line and its tag
 
-  // Starts the configured flood (nothing when none is configured).
-  void start();
+  // Starts a flood of bytes (clamped to practice_flood_max_bytes; 0: none) with the
+  // stream seed gives (0 counts as 1).
+  void start(int64_t bytes, uint32_t seed);
   int running() const { return remaining_ > 0 || !ended_; }
   // Appends whole lines while out keeps reserve bytes free; 1 when something was added.
   int fill(practice_output& out, int reserve);

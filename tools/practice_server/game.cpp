@@ -1,11 +1,7 @@
 #include "tools/practice_server/game.h"
 
 #include "tools/practice_server/output.h"
-#include "tools/practice_server/session.h"
 #include "tools/practice_server/wire.h"
-#include "tools/practice_server/world.h"
-
-#include "tesk_core/buffer.h"
 
 void practice_game_banner(practice_output& out)
 {
@@ -33,33 +29,6 @@ void practice_game_ask_name(practice_output& out)
   practice_wire_color(out, 0);
 }
 
-void practice_game_look(practice_output& out, const practice_world* world,
-                        const practice_session* viewer)
-{
-  practice_wire_color(out, 1);
-  practice_wire_color(out, 36);
-  practice_wire_text(out, "The Practice Yard\n");
-  practice_wire_color(out, 0);
-  practice_wire_text(out,
-                     "  A square of packed earth ringed by a low stone wall. Straw targets\n"
-                     "lean against the stones, and a weathered signpost in the middle reads\n"
-                     "'Type help'. Beyond the wall the gloom of the reach begins.\n");
-  practice_wire_color(out, 33);
-  practice_wire_text(out, "Obvious exits: north, east.\n");
-  practice_wire_color(out, 0);
-  if (!world)
-    return;
-  for (int i = 0; i < world->player_count(); i++) {
-    const practice_session* other = world->player(i);
-    if (other == viewer)
-      continue;
-    practice_wire_color(out, 35);
-    practice_wire_text(out, other->name());
-    practice_wire_text(out, " is here, practising.\n");
-    practice_wire_color(out, 0);
-  }
-}
-
 void practice_game_help(practice_output& out)
 {
   practice_wire_color(out, 1);
@@ -76,25 +45,33 @@ void practice_game_help(practice_output& out)
                      "  kill dummy    fight the training dummy\n"
                      "  recall        pray to be taken back to the yard\n"
                      "  tour          a guided tour of the client's panels\n"
-                     "  help          this list\n"
+                     "  help          this list; help me for more\n"
                      "  quit          leave the practice grounds\n");
 }
 
-void practice_game_who(practice_output& out, const practice_world* world)
+void practice_game_more_help(practice_output& out)
 {
   practice_wire_color(out, 1);
-  practice_wire_text(out, "Players in the practice grounds:\n");
+  practice_wire_text(out, "More commands of the practice grounds:\n");
   practice_wire_color(out, 0);
-  int count = world ? world->player_count() : 0;
-  for (int i = 0; i < count; i++) {
-    practice_wire_text(out, "  ");
-    practice_wire_text(out, world->player(i)->name());
-    practice_wire_text(out, "\n");
-  }
-  Buffer total;
-  total.append_int(count);
-  total.append(count == 1 ? " player.\n" : " players.\n");
-  practice_wire_text(out, total.text());
+  practice_wire_text(out,
+                     "  n, e, s, w, ne, se, sw, nw   walk (also the long words); the compass,\n"
+                     "                the keypad and a click on the automap do the same\n"
+                     "  scan          what lies around you, walls included\n"
+                     "  kill          fight back when something attacks you\n"
+                     "  tour N        jump to stop N of the tour; tour end stops it\n"
+                     "  config <panel> <enable|disable|flash>\n"
+                     "                have the server switch one of your client's panels\n"
+                     "  f01 .. f04    what the function keys F1 to F4 do here\n"
+                     "  version       which server this is\n"
+                     "  quit -check   whether you can leave safely now\n");
+}
+
+void practice_game_version(practice_output& out)
+{
+  practice_wire_text(out, "Gloamreach practice server, version " RUVANE_VERSION
+                          ", from the Ruvane package.\n"
+                          "It plays a small world on this computer for trying the client; nothing is kept.\n");
 }
 
 void practice_game_prompt(practice_output& out)

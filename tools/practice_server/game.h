@@ -1,21 +1,20 @@
 #pragma once
-// What the practice grounds say: the banner, the room, the help and who lists,
-// the prompt. Each writes to one player's output; the session decides when.
+// What the practice grounds say that depends on no one's state: the banner, the
+// name question, the help texts, the server's version and the prompt. Each writes
+// to one player's output; the session decides when.
 
 class practice_output;
-class practice_session;
-class practice_world;
 
 // The coloured welcome shown after a good handshake, ending in the name question.
 void practice_game_banner(practice_output& out);
 // The question asked again after a name that cannot be used.
 void practice_game_ask_name(practice_output& out);
-// The room, and the other players in it.
-void practice_game_look(practice_output& out, const practice_world* world,
-                        const practice_session* viewer);
-// The commands this server understands.
+// The commands of the grounds ("help", the client's Help / Basic Commands).
 void practice_game_help(practice_output& out);
-// Everyone logged in, and how many.
-void practice_game_who(practice_output& out, const practice_world* world);
+// The rest: the ways to walk, the fights, the tour and the client's own lines
+// ("help me", the client's Help / More Commands).
+void practice_game_more_help(practice_output& out);
+// Which server this is ("version", asked by the client's Help / About).
+void practice_game_version(practice_output& out);
 // The prompt sent after each reply.
 void practice_game_prompt(practice_output& out);

@@ -65,41 +65,22 @@ struct piece_writer
   }
 };
 
-struct hostile_plan
-{
-  int seconds = 0;
-  uint32_t seed = 0;
-  int64_t ends_us = 0;   // 0: not started
-  int over = 0;          // once seen over, the period stays over
-};
-
-hostile_plan plan;
-
 }  // namespace
 
-void practice_hostile_configure(int seconds, uint32_t seed)
+practice_hostile_period::practice_hostile_period(int seconds)
+    : seconds_(seconds < 0 ? 0 : seconds > practice_hostile_max_seconds ? practice_hostile_max_seconds : seconds)
 {
-  plan.seconds = seconds < 0 ? 0 : seconds > practice_hostile_max_seconds ? practice_hostile_max_seconds
-                                                                          : seconds;
-  plan.seed = seed;
-  plan.ends_us = 0;
-  plan.over = 0;
 }
 
-int practice_hostile_active(int64_t now_us)
+int practice_hostile_period::active(int64_t now_us)
 {
-  if (plan.seconds <= 0 || plan.over)
+  if (seconds_ == 0 || over_)
     return 0;
-  if (plan.ends_us == 0)
-    plan.ends_us = now_us + (int64_t)plan.seconds * 1000000;
-  if (now_us >= plan.ends_us)
-    plan.over = 1;
-  return !plan.over;
-}
-
-uint32_t practice_hostile_seed()
-{
-  return plan.seed;
+  if (ends_us_ == 0)
+    ends_us_ = now_us + (int64_t)seconds_ * 1000000;
+  if (now_us >= ends_us_)
+    over_ = 1;
+  return !over_;
 }
 
 practice_hostile_stream::practice_hostile_stream(uint32_t seed, uint32_t stream_number)

@@ -86,10 +86,18 @@ private:
   int carry_length_ = 0;
 };
 
-// The process-wide hostile period: off unless configured. It starts when the first
-// session is ready for it and lasts seconds; later sessions get the normal game.
-void practice_hostile_configure(int seconds, uint32_t seed);
-// 1 while the period has not ended (starting it on the first call after configuring).
-int practice_hostile_active(int64_t now_us);
-// The seed given on the command line.
-uint32_t practice_hostile_seed();
+// The hostile period of one server: off with 0 seconds. It starts when the first
+// session asks and lasts that long; sessions that ask later get the normal game.
+class practice_hostile_period
+{
+public:
+  explicit practice_hostile_period(int seconds);
+
+  // 1 while the period has not ended (starting it on the first call).
+  int active(int64_t now_us);
+
+private:
+  int seconds_;
+  int64_t ends_us_ = 0;   // 0: not started
+  int over_ = 0;          // once seen over, the period stays over
+};

@@ -2,12 +2,9 @@
 // players who want to see the client work.
 
 #include "tools/practice_server/certificate.h"
-#include "tools/practice_server/hostile.h"
 #include "tools/practice_server/log.h"
-#include "tools/practice_server/flood.h"
 #include "tools/practice_server/options.h"
 #include "tools/practice_server/server.h"
-#include "tools/practice_server/soak.h"
 #include "tools/practice_server/tls_context.h"
 
 #include "tesk_core/buffer.h"
@@ -56,9 +53,6 @@ int main(int argc, char** argv)
     return 0;
   }
   signal(SIGPIPE, SIG_IGN);
-  practice_flood_configure(options.flood_bytes, (uint32_t)options.flood_seed);
-  practice_hostile_configure(options.hostile_seconds, options.seed);
-  practice_soak_configure(options.soak_rate);
 
   X509* cert = nullptr;
   EVP_PKEY* key = nullptr;
@@ -86,7 +80,7 @@ int main(int argc, char** argv)
 
   int status = 0;
   {
-    practice_server server;
+    practice_server server(options.modes);
     int listening = server.listen_on(context, options.port, options.max_clients,
                                      options.idle_seconds, &error);
     SSL_CTX_free(context);

@@ -10,6 +10,21 @@
 #include <cstdlib>
 #include <cstring>
 
+const char* const practice_option_names[] = {
+  "--port",  "--port-file", "--cert", "--key",  "--cert-out", "--max-clients", "--idle-timeout",
+  "--flood", "--flood-seed", "--hostile", "--seed", "--soak", "--help",
+};
+const int practice_option_count = sizeof practice_option_names / sizeof practice_option_names[0];
+
+// 1 when option is one that takes a value (all but "--help").
+static int takes_value(const char* option)
+{
+  for (int i = 0; i < practice_option_count - 1; i++)
+    if (strcmp(option, practice_option_names[i]) == 0)
+      return 1;
+  return 0;
+}
+
 // A whole decimal number in min..max; 1 and *value set when it is one.
 static int parse_number(const char* text, int min, int max, int* value)
 {
@@ -44,13 +59,7 @@ int practice_parse_options(int argc, const char* const* argv, practice_options* 
       continue;
     }
     const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
-    bool known = strcmp(option, "--port") == 0 || strcmp(option, "--port-file") == 0 ||
-                 strcmp(option, "--cert") == 0 || strcmp(option, "--key") == 0 ||
-                 strcmp(option, "--cert-out") == 0 || strcmp(option, "--max-clients") == 0 ||
-                 strcmp(option, "--idle-timeout") == 0 || strcmp(option, "--flood") == 0 ||
-                 strcmp(option, "--flood-seed") == 0 || strcmp(option, "--hostile") == 0 ||
-                 strcmp(option, "--seed") == 0 || strcmp(option, "--soak") == 0;
-    if (!known)
+    if (!takes_value(option))
       return complain(error, "unknown option ", option);
     if (!value || !*value)
       return complain(error, "missing value after ", option);
@@ -65,21 +74,25 @@ int practice_parse_options(int argc, const char* const* argv, practice_options* 
       if (!parse_number(value, 1, practice_max_idle_seconds, &parsed.idle_seconds))
         return complain(error, "--idle-timeout takes 1..86400 seconds: ", value);
     } else if (strcmp(option, "--flood") == 0) {
-      if (!parse_number(value, 1, (int)practice_flood_max_bytes, &parsed.flood_bytes))
+      int bytes = 0;
+      if (!parse_number(value, 1, (int)practice_flood_max_bytes, &bytes))
         return complain(error, "--flood takes 1..2000000000 bytes: ", value);
+      parsed.modes.flood_bytes = bytes;
     } else if (strcmp(option, "--flood-seed") == 0) {
-      if (!parse_number(value, 1, 2147483647, &parsed.flood_seed))
+      int seed = 0;
+      if (!parse_number(value, 1, 2147483647, &seed))
         return complain(error, "--flood-seed takes 1..2147483647: ", value);
+      parsed.modes.flood_seed = (uint32_t)seed;
     } else if (strcmp(option, "--hostile") == 0) {
-      if (!parse_number(value, 1, practice_hostile_max_seconds, &parsed.hostile_seconds))
+      if (!parse_number(value, 1, practice_hostile_max_seconds, &parsed.modes.hostile_seconds))
         return complain(error, "--hostile takes 1..86400 seconds: ", value);
     } else if (strcmp(option, "--seed") == 0) {
       int seed = 0;
       if (!parse_number(value, 0, 2147483647, &seed))
         return complain(error, "--seed takes 0..2147483647: ", value);
-      parsed.seed = (unsigned)seed;
+      parsed.modes.hostile_seed = (uint32_t)seed;
     } else if (strcmp(option, "--soak") == 0) {
-      if (!parse_number(value, 1, practice_soak_max_rate, &parsed.soak_rate))
+      if (!parse_number(value, 1, practice_soak_max_rate, &parsed.modes.soak_rate))
         return complain(error, "--soak takes 1..1000 commands a second: ", value);
     } else if (strcmp(option, "--port-file") == 0) {
       parsed.port_file = value;

@@ -1,6 +1,8 @@
 #pragma once
 // The server's command line.
 
+#include "tools/practice_server/modes.h"
+
 class Buffer;
 
 constexpr int practice_default_port = 3102;
@@ -18,13 +20,14 @@ struct practice_options
   const char* cert_out = nullptr;            // receives the certificate in use, as PEM
   int max_clients = practice_default_max_clients;
   int idle_seconds = practice_default_idle_seconds;
-  int flood_bytes = 0;                       // after log-in, flood this many bytes (0: none)
-  int flood_seed = 1;                        // the flood's stream for a given size
-  int hostile_seconds = 0;                   // --hostile: malformed streams for this long
-  unsigned seed = 1;                         // --seed: fixes the hostile streams
-  int soak_rate = 0;                         // --soak: commands per second the session plays itself
+  practice_modes modes;                      // --flood, --flood-seed, --hostile, --seed, --soak
   int help = 0;                              // --help was given
 };
+
+// Every option the command line takes, "--help" last; the usage text and the
+// manual page name each of them.
+extern const char* const practice_option_names[];
+extern const int practice_option_count;
 
 // Reads argv[1..argc-1] into options. 1 on success; 0 with a message in error for
 // an unknown option, a missing or malformed value, or --cert without --key.

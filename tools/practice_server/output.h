@@ -2,6 +2,10 @@
 // Bounded queue of bytes waiting to be sent to one player. Appends are all or
 // nothing, so a tag or an escape sequence is never cut in half.
 
+// Room every player's output keeps for the answer to their own next line: what
+// others say, the flood and the fight's steps are held back or dropped before it.
+constexpr int practice_reply_reserve = 20000;
+
 class practice_output
 {
 public:

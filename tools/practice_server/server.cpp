@@ -18,6 +18,10 @@
 static constexpr int max_wait_ms = 1000;
 static constexpr int listen_backlog = 16;
 
+practice_server::practice_server(const practice_modes& modes) : world_(modes)
+{
+}
+
 practice_server::~practice_server()
 {
   for (int i = 0; i < count_; i++)
@@ -161,6 +165,6 @@ void practice_server::accept_new(int64_t now_us)
     }
     SSL_set_accept_state(ssl);
     practice_log("session %d: connection from port %d", id, ntohs(peer.sin_port));
-    connections_[count_++] = new practice_connection(fd, ssl, &world_, id, limits_, now_us);
+    connections_[count_++] = new practice_connection(fd, ssl, world_, id, limits_, now_us);
   }
 }

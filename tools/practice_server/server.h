@@ -20,7 +20,8 @@ constexpr int practice_linger_seconds = 2;
 class practice_server
 {
 public:
-  practice_server() = default;
+  // Every session of this server plays the given modes.
+  explicit practice_server(const practice_modes& modes = practice_modes());
   ~practice_server();
   practice_server(const practice_server&) = delete;
   practice_server& operator=(const practice_server&) = delete;

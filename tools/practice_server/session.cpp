@@ -1,10 +1,12 @@
 #include "tools/practice_server/session.h"
 
 #include "tools/practice_server/buttons.h"
+#include "tools/practice_server/chat.h"
+#include "tools/practice_server/command.h"
 #include "tools/practice_server/game.h"
 #include "tools/practice_server/handshake.h"
 #include "tools/practice_server/log.h"
-#include "tools/practice_server/player_status.h"
+#include "tools/practice_server/look.h"
 #include "tools/practice_server/settings_report.h"
 #include "tools/practice_server/sounds.h"
 #include "tools/practice_server/wire.h"
@@ -14,23 +16,8 @@
 #include "tesk_core/log_escape.h"
 #include "tesk_core/tesk_time.h"
 
+#include <cstdio>
 #include <cstring>
-#include <strings.h>
-
-// The first word of line equals word (letter case ignored); *rest is set to the
-// text after it with leading blanks skipped.
-static bool first_word_is(const char* line, const char* word, const char** rest)
-{
-  size_t n = strlen(word);
-  if (strncasecmp(line, word, n) != 0 || (line[n] != 0 && line[n] != ' '))
-    return false;
-  const char* p = line + n;
-  while (*p == ' ')
-    p++;
-  if (rest)
-    *rest = p;
-  return true;
-}
 
 // Keeps visible ASCII and spaces (a tab becomes a space) and trims both ends, so
 // a player's words can never carry colour codes, telnet commands or tags.
@@ -64,14 +51,15 @@ static int valid_name(const char* name)
   return 1;
 }
 
-practice_session::practice_session(practice_world* world, int id) : world_(world), id_(id)
+practice_session::practice_session(practice_world& world, int id)
+    : world_(world), id_(id), soak_(world.modes().soak_rate)
 {
 }
 
 practice_session::~practice_session()
 {
-  if (in_world_ && world_)
-    world_->leave(this);
+  if (in_world_)
+    world_.leave(&player_);
 }
 
 int practice_session::feed(const char* data, int length)
@@ -161,9 +149,10 @@ void practice_session::handle_handshake(const char* line, int length)
   practice_log("session %d: handshake from client '%s' version '%s'", id_, handshake.client_id,
                handshake.version);
   state_ = practice_awaiting_name;
-  if (practice_hostile_active(tesk_monotonic_useconds())) {
-    hostile_.reset(new practice_hostile_stream(practice_hostile_seed(), (uint32_t)id_));
-    practice_log("session %d: hostile stream, seed %u", id_, practice_hostile_seed());
+  if (world_.hostile_active(tesk_monotonic_useconds())) {
+    const uint32_t seed = world_.modes().hostile_seed;
+    hostile_.reset(new practice_hostile_stream(seed, (uint32_t)id_));
+    practice_log("session %d: hostile stream, seed %u", id_, seed);
     return;
   }
   practice_game_banner(output_);
@@ -175,7 +164,7 @@ void practice_session::handle_name(const char* line)
     practice_wire_event(output_, "rvpong");
     return;
   }
-  if (first_word_is(line, "quit", nullptr)) {
+  if (practice_command_rest(line, "quit")) {
     finish("Farewell, then.\n");
     return;
   }
@@ -188,12 +177,12 @@ void practice_session::handle_name(const char* line)
   for (int i = 0; line[i]; i++)
     name[i] = (char)(i == 0 ? (line[i] & ~0x20) : (line[i] | 0x20));
   name[strlen(line)] = 0;
-  if (world_ && world_->find(name)) {
+  if (world_.find(name)) {
     practice_wire_text(output_, "Someone by that name is already here; choose another.\n");
     practice_game_ask_name(output_);
     return;
   }
-  strcpy(name_, name);
+  player_.set_name(name);
   state_ = practice_awaiting_password;
   // The client hides what is typed from here until echo is switched on again.
   practice_wire_echo_off(output_);
@@ -211,110 +200,119 @@ void practice_session::handle_password(const char* line)
   practice_wire_echo_on(output_);
   echo_hidden_ = 0;
   practice_wire_text(output_, "\n");
-  if (world_ && !world_->join(this)) {
+  if (!world_.join(&player_)) {
     practice_wire_text(output_, "Someone by that name has just arrived; choose another.\n");
-    name_[0] = 0;
+    player_.set_name("");
     state_ = practice_awaiting_name;
     practice_game_ask_name(output_);
     return;
   }
-  in_world_ = world_ != nullptr;
+  in_world_ = 1;
   log_in();
 }
 
 void practice_session::log_in()
 {
   state_ = practice_playing;
-  practice_log("session %d: %s logged in", id_, name_);
-  practice_wire_tag(output_, "login", name_);
-  practice_send_player_status(output_);
+  practice_log("session %d: %s logged in", id_, name());
+  practice_wire_tag(output_, "login", name());
+  status_.start(output_, name());
+  practice_chat_welcome(output_);
   practice_send_buttons(output_);
-  practice_chat_define_popups(output_);
-  show_.start(output_, name_);
+  practice_popups::define(output_);
   practice_wire_color(output_, 1);
   practice_wire_color(output_, 32);
   practice_wire_text(output_, "Welcome to Gloamreach, ");
-  practice_wire_text(output_, name_);
+  practice_wire_text(output_, name());
   practice_wire_text(output_, "!\n");
   practice_wire_color(output_, 0);
   practice_wire_text(output_, "Type 'help' for the commands of the practice grounds, 'tour' for a guided tour.\n\n");
-  practice_game_look(output_, world_, this);
-  practice_sound_on_arrival(output_);
   walker_.send_arrival(output_);
+  walker_.describe(output_);
+  practice_look_players_here(output_, world_, player_);
+  practice_sound_on_arrival(output_);
   practice_game_prompt(output_);
-  flood_.start();
-  if (world_) {
-    Buffer arrival(name_);
-    arrival.append(" has arrived in the practice grounds.");
-    world_->tell_others(this, arrival.text());
-  }
+  flood_.start(world_.modes().flood_bytes, world_.modes().flood_seed);
+  Buffer arrival(name());
+  arrival.append(" has arrived in the practice grounds.");
+  world_.broadcast(&player_, nullptr, arrival.text());
 }
 
-void practice_session::handle_playing(const char* line)
+void practice_session::handle_playing(const char* typed)
 {
-  const char* rest = nullptr;
-  line = practice_fkey_line(line);
+  // A function key's word stands for its command; "'words" is short for "say words".
+  const char* line = practice_fkey_line(typed);
+  char said[max_line_length + 8];
+  if (line[0] == '\'') {
+    snprintf(said, sizeof said, "say %s", line + 1);
+    line = said;
+  }
   if (strcmp(line, "rvping") == 0) {
     // The client's keep-alive: the answer is the tag alone, no text and no prompt.
     practice_wire_event(output_, "rvpong");
     return;
   }
-  if (practice_settings_line(output_, id_, name_, line))
-    return;
-  if (first_word_is(line, "quit", nullptr)) {
+  if (practice_settings_report(id_, name(), line) || popups_.window_report(line))
+    return;   // the client's reports get no answer
+  const char* rest = practice_command_rest(line, "quit");
+  if (rest && !practice_command_rest(rest, "-check")) {
     Buffer farewell("Farewell, ");
-    farewell.append(name_);
+    farewell.append(name());
     farewell.append(". Come back soon!\n");
     finish(farewell.text());
     return;
   }
-  if (practice_chat_command(*this, world_, line))
-    return;
   // A reply starts on a line of its own: the client's echo of the command ends without one.
-  if (line[0] != 0)
+  if (line[0] != 0) {
     practice_wire_text(output_, "\n");
-  if (tour_.command(line, output_, show_, walker_)) {
-    practice_game_prompt(output_);
-    return;
+    if (!answer(line))
+      practice_wire_text(output_, "Huh?\n");
   }
-  if (first_word_is(line, "kill", &rest) && strcasecmp(rest, "dummy") == 0) {
-    show_.attack(output_);   // the training dummy's fight drives the status panels
-    practice_game_prompt(output_);
-    return;
-  }
-  if (walker_.handle_command(line, output_)) {   // a step or a fight
-    practice_game_prompt(output_);
-    return;
-  }
-  if (first_word_is(line, "look", nullptr) || first_word_is(line, "l", nullptr)) {
-    if (!walker_.look(output_))
-      practice_game_look(output_, world_, this);
-  }
-  else if (first_word_is(line, "help", nullptr))
-    practice_game_help(output_);
-  else if (first_word_is(line, "recall", nullptr))
-    practice_wire_text(output_, "You close your eyes and pray... and find you never left the yard.\n");
-  else if (line[0] != 0)
-    practice_wire_text(output_, "Huh?\n");
   practice_sound_after_command(output_, line);
   practice_game_prompt(output_);
 }
 
-void practice_session::hear(const char* text)
+int practice_session::answer(const char* line)
 {
-  if (state_ != practice_playing || !text)
-    return;
-  size_t n = strlen(text);
-  // Worst case after escaping, plus colours and the prompt; the player's own
-  // replies keep their reserve.
-  if ((size_t)output_.room() < 2 * n + 64 + response_reserve)
-    return;
-  practice_wire_text(output_, "\n");
-  practice_wire_color(output_, 36);
-  practice_wire_text(output_, text);
-  practice_wire_color(output_, 0);
-  practice_wire_text(output_, "\n");
-  practice_game_prompt(output_);
+  if (practice_command_rest(line, "quit")) {
+    check_quit();   // "quit -check": the rest of quit ended the session already
+    return 1;
+  }
+  if (practice_settings_config(output_, line) || practice_chat_command(line, player_, world_) ||
+      popups_.command(line, player_, world_, status_) || tour_.command(line, output_, status_, walker_) ||
+      practice_fkey_unset(line, output_))
+    return 1;
+  const char* rest = practice_command_rest(line, "kill");
+  if (rest && practice_command_rest(rest, "dummy")) {
+    status_.attack(output_);   // the training dummy's fight drives the status panels
+    return 1;
+  }
+  if (walker_.handle_command(line, output_))   // a step, a look around or a fight
+    return 1;
+  if (practice_command_rest(line, "look") || practice_command_rest(line, "l")) {
+    walker_.look(output_);
+    practice_look_players_here(output_, world_, player_);
+  } else if ((rest = practice_command_rest(line, "help"))) {
+    if (practice_command_rest(rest, "me"))
+      practice_game_more_help(output_);
+    else
+      practice_game_help(output_);
+  } else if (practice_command_rest(line, "version")) {
+    practice_game_version(output_);
+  } else if (practice_command_rest(line, "recall")) {
+    walker_.recall(output_);
+  } else {
+    return 0;
+  }
+  return 1;
+}
+
+void practice_session::check_quit()
+{
+  if (walker_.in_combat() || status_.fighting())
+    practice_wire_text(output_, "You are in a fight! Finish it or flee before you leave.\n");
+  else
+    practice_wire_text(output_, "You may leave safely now: quit logs you off.\n");
 }
 
 void practice_session::tick(int64_t now_us)
@@ -325,7 +323,7 @@ void practice_session::tick(int64_t now_us)
   }
   if (state_ != practice_playing)
     return;
-  show_.tick(output_, now_us);
+  status_.tick(output_, now_us);
   const char* command = nullptr;
   while (state_ == practice_playing && output_.room() >= response_reserve &&
          (command = soak_.due(now_us)) != nullptr)
@@ -343,7 +341,7 @@ void practice_session::hostile_tick(int64_t now_us)
 {
   if (cut_requested_ || state_ == practice_finished)
     return;
-  if (!practice_hostile_active(now_us)) {
+  if (!world_.hostile_active(now_us)) {
     practice_log("session %d: hostile stream over after %d bursts", id_, hostile_->bursts());
     hostile_.reset();
     finish("\nThe storm is over.\n");
@@ -374,13 +372,7 @@ void practice_session::time_out()
 
 void practice_session::peer_closed()
 {
-  if (in_world_ && world_) {
-    world_->leave(this);
-    Buffer leaving(name_);
-    leaving.append(" has gone.");
-    world_->tell_others(this, leaving.text());
-  }
-  in_world_ = 0;
+  leave_world(" has gone.");
   state_ = practice_finished;
 }
 
@@ -392,13 +384,19 @@ void practice_session::finish(const char* farewell)
     echo_hidden_ = 0;
   }
   practice_wire_text(output_, farewell);
-  if (in_world_ && world_) {
-    world_->leave(this);
-    practice_log("session %d: %s quit", id_, name_);
-    Buffer leaving(name_);
-    leaving.append(" has left the practice grounds.");
-    world_->tell_others(this, leaving.text());
-  }
-  in_world_ = 0;
+  if (in_world_)
+    practice_log("session %d: %s quit", id_, name());
+  leave_world(" has left the practice grounds.");
   state_ = practice_finished;
+}
+
+void practice_session::leave_world(const char* announcement)
+{
+  if (!in_world_)
+    return;
+  in_world_ = 0;
+  world_.leave(&player_);
+  Buffer leaving(name());
+  leaving.append(announcement);
+  world_.broadcast(&player_, nullptr, leaving.text());
 }

@@ -1,29 +1,15 @@
 #include "tools/practice_server/settings_report.h"
 
-#include "tools/practice_server/game.h"
+#include "tools/practice_server/command.h"
 #include "tools/practice_server/log.h"
 #include "tools/practice_server/wire.h"
 
 #include "tesk_core/log_escape.h"
 
-#include <cstring>
-#include <strings.h>
-
 namespace {
 
 constexpr int report_flags = 20;
 constexpr int report_numbers = 3;
-
-// The text after word and one space when line starts with it; null otherwise.
-const char* after_word(const char* line, const char* word)
-{
-  size_t n = strlen(word);
-  if (strncasecmp(line, word, n) != 0)
-    return nullptr;
-  if (line[n] == 0)
-    return line + n;
-  return line[n] == ' ' ? line + n + 1 : nullptr;
-}
 
 bool is_digit(char c)
 {
@@ -64,26 +50,29 @@ int practice_settings_report_valid(const char* report)
   return p && *p == 0;
 }
 
-int practice_settings_line(practice_output& out, int session_id, const char* name, const char* line)
+int practice_settings_report(int session_id, const char* name, const char* line)
 {
+  const char* report = practice_command_rest(line, "rvlstatus");
+  if (!report)
+    return 0;
   char escaped[200];
-  if (const char* report = after_word(line, "rvlstatus")) {
-    if (practice_settings_report_valid(report))
-      practice_log("session %d: %s reports settings '%s'", session_id, name,
-                   tesk_log_escape(report, escaped, sizeof escaped));
-    else
-      practice_log("session %d: %s sent a malformed settings report '%s'", session_id, name,
-                   tesk_log_escape(report, escaped, sizeof escaped));
-    return 1;
-  }
-  if (const char* command = after_word(line, "config")) {
-    practice_wire_text(out, "\n");
-    if (!command[0] || !practice_wire_tag(out, "config", command))
-      practice_wire_text(out, "Usage: config <target> <enable|disable|flash>\n");
-    else
-      practice_wire_text(out, "The server has sent your client a configuration command.\n");
-    practice_game_prompt(out);
-    return 1;
-  }
-  return 0;
+  if (practice_settings_report_valid(report))
+    practice_log("session %d: %s reports settings '%s'", session_id, name,
+                 tesk_log_escape(report, escaped, sizeof escaped));
+  else
+    practice_log("session %d: %s sent a malformed settings report '%s'", session_id, name,
+                 tesk_log_escape(report, escaped, sizeof escaped));
+  return 1;
+}
+
+int practice_settings_config(practice_output& out, const char* line)
+{
+  const char* command = practice_command_rest(line, "config");
+  if (!command)
+    return 0;
+  if (!command[0] || !practice_wire_tag(out, "config", command))
+    practice_wire_text(out, "Usage: config <target> <enable|disable|flash>\n");
+  else
+    practice_wire_text(out, "The server has sent your client a configuration command.\n");
+  return 1;
 }

@@ -9,5 +9,8 @@ class practice_output;
 // numbers each printed as " %2d".
 int practice_settings_report_valid(const char* report);
 
-// Answers line when it is one of the lines above; 1 when it was.
-int practice_settings_line(practice_output& out, int session_id, const char* name, const char* line);
+// "rvlstatus <report>": logged as taken or malformed, never answered. 1 when line was one.
+int practice_settings_report(int session_id, const char* name, const char* line);
+// "config <target> <action>": the "config" tag with a line saying so, or the usage.
+// 1 when line was that command (its reply written, without the prompt).
+int practice_settings_config(practice_output& out, const char* line);

@@ -12,18 +12,6 @@ const char* const practice_soak_driver::script[] = {
 };
 const int practice_soak_driver::script_length = sizeof script / sizeof script[0];
 
-static int soak_rate = 0;
-
-void practice_soak_configure(int rate)
-{
-  soak_rate = rate < 0 ? 0 : rate > practice_soak_max_rate ? practice_soak_max_rate : rate;
-}
-
-int practice_soak_rate()
-{
-  return soak_rate;
-}
-
 practice_soak_driver::practice_soak_driver(int rate)
 {
   if (rate > practice_soak_max_rate)

@@ -32,7 +32,3 @@ private:
   int position_ = 0;
   int given_ = 0;
 };
-
-// The process-wide soak rate from the command line (0: off).
-void practice_soak_configure(int rate);
-int practice_soak_rate();

@@ -1,9 +1,7 @@
 #include "tools/practice_server/sounds.h"
 
+#include "tools/practice_server/command.h"
 #include "tools/practice_server/wire.h"
-
-#include <cstring>
-#include <strings.h>
 
 const char* const practice_sound_names[] = {practice_sound_arrival, practice_sound_say, practice_sound_recall,
                                             practice_sound_look};
@@ -13,32 +11,17 @@ namespace {
 
 struct command_sound
 {
-  const char* word;   // the command's first word, letter case ignored
+  const char* word;   // the command's first word
   int needs_words;    // only when something follows the word
   const char* sound;
 };
 
 const command_sound command_sounds[] = {
   {"say", 1, practice_sound_say},
-  {"'", 1, practice_sound_say},
   {"recall", 0, practice_sound_recall},
   {"look", 0, practice_sound_look},
   {"l", 0, practice_sound_look},
 };
-
-// line starts with the command's word ("'" needs no blank after it).
-bool matches(const char* line, const command_sound& c)
-{
-  size_t n = strlen(c.word);
-  if (strncasecmp(line, c.word, n) != 0)
-    return false;
-  if (c.word[0] != '\'' && line[n] != 0 && line[n] != ' ')
-    return false;
-  const char* rest = line + n;
-  while (*rest == ' ')
-    rest++;
-  return !c.needs_words || *rest != 0;
-}
 
 }  // namespace
 
@@ -50,7 +33,8 @@ void practice_sound_on_arrival(practice_output& out)
 void practice_sound_after_command(practice_output& out, const char* line)
 {
   for (const command_sound& c : command_sounds) {
-    if (matches(line, c)) {
+    const char* rest = practice_command_rest(line, c.word);
+    if (rest && (!c.needs_words || *rest)) {
       practice_wire_tag(out, "sound", c.sound);
       return;
     }

@@ -16,5 +16,6 @@ extern const int practice_sound_count;
 
 // The sound of arriving in the practice grounds.
 void practice_sound_on_arrival(practice_output& out);
-// The sound that goes with a player's (cleaned) command line, if any.
+// The sound that goes with a player's (cleaned) command line, if any ("'words"
+// reaches here as "say words").
 void practice_sound_after_command(practice_output& out, const char* line);

@@ -10,12 +10,11 @@
 namespace {
 
 constexpr int minutes_per_step = practice_minutes_per_day / practice_day_seconds;
-constexpr int max_hp = 120, max_mana = 60, max_move = 30;
+constexpr int max_hp = practice_max_hp, max_mana = practice_max_mana, max_move = practice_max_move;
 constexpr int ally_max_hp[3] = {110, 50, 30};
 constexpr int cloudy_from = 960, cloudy_until = 1080;    // afternoon clouds
 constexpr int regeneration = 6;                          // hit points a step out of a fight
 constexpr int exp_per_kill = 150;
-constexpr int exp_full = 1000;
 // What the player and the dummy deal, round by round (cycled).
 constexpr int player_blows[] = {12, 9, 15, 7, 11, 14};
 constexpr int dummy_blows[] = {6, 3, 8, 4, 5, 7};
@@ -42,10 +41,23 @@ void practice_status_show::sky_state(int minute, char* out, int capacity)
   snprintf(out, (size_t)capacity, "11%d 3 %d %d:%02d %s", cloudy, m, shown_hour, m % 60, hour < 12 ? "am" : "pm");
 }
 
+void practice_status_show::experience_payload(char* out, int capacity) const
+{
+  snprintf(out, (size_t)capacity, "%d %d", exp_, practice_training_progress);
+}
+
 int practice_status_show::start(practice_output& out, const char* player_name)
 {
   snprintf(name_, sizeof name_, "%s", player_name ? player_name : "");
-  return send_status(out);
+  char xpp[32], sky[64];
+  experience_payload(xpp, sizeof xpp);
+  sky_state(minute_, sky, sizeof sky);
+  // Built apart first, so a full queue gets all of it or none.
+  std::unique_ptr<practice_output> whole(new practice_output);
+  int ok = send_status(*whole) && practice_wire_tag(*whole, "xpp", xpp) &&
+           practice_wire_tag(*whole, "skystate", sky) &&
+           practice_wire_tag(*whole, "icons", fighting_ ? fight_icons[round_ % 3] : calm_icons);
+  return ok && out.append(whole->data(), whole->length());
 }
 
 int practice_status_show::send_status(practice_output& out)
@@ -137,9 +149,9 @@ void practice_status_show::fight_round(practice_output& out)
     return;
   }
   fighting_ = 0;
-  exp_ = (exp_ + exp_per_kill) % exp_full;
+  exp_ = (exp_ + exp_per_kill) % practice_exp_full;
   char xpp[32];
-  snprintf(xpp, sizeof xpp, "%d 120", exp_);
+  experience_payload(xpp, sizeof xpp);
   practice_wire_empty_tag(out, "ncombat");
   practice_wire_tag(out, "icons", calm_icons);
   practice_wire_tag(out, "xpp", xpp);

@@ -1,6 +1,7 @@
 #include "tools/practice_server/tour.h"
 
 #include "tools/practice_server/buttons.h"
+#include "tools/practice_server/command.h"
 #include "tools/practice_server/output.h"
 #include "tools/practice_server/sounds.h"
 #include "tools/practice_server/status_show.h"
@@ -9,7 +10,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <strings.h>
 
 namespace {
 
@@ -86,16 +86,6 @@ void configure(practice_output& out, const char* target, const char* action)
   practice_wire_tag(out, "config", payload);
 }
 
-void chat(practice_output& out, const char* channel, int colour, const char* text)
-{
-  practice_wire_tag(out, "chdiv", channel);
-  practice_wire_color(out, colour);
-  practice_wire_text(out, text);
-  practice_wire_color(out, 0);
-  practice_wire_text(out, "\n");
-  practice_wire_empty_tag(out, "chudiv");
-}
-
 void add_tour_hint(practice_output& out)
 {
   char tag[8];
@@ -118,16 +108,15 @@ int stop_number(const char* rest)
 int practice_tour::command(const char* line, practice_output& out, practice_status_show& show,
                            practice_walker& walker)
 {
-  if (strncasecmp(line, "tour", 4) != 0 || (line[4] != 0 && line[4] != ' '))
+  const char* rest = practice_command_rest(line, "tour");
+  if (!rest)
     return 0;
-  const char* rest = line + 4;
-  while (*rest == ' ')
-    rest++;
   if (*rest == 0) {
     show_stop(next_ >= 1 && next_ <= practice_tour_stop_count ? next_ : 1, out, show, walker);
     return 1;
   }
-  if (strcasecmp(rest, "end") == 0) {
+  const char* after_end = practice_command_rest(rest, "end");
+  if (after_end && *after_end == 0) {
     end(out);
     practice_wire_text(out, "The tour is over. Type tour to start it again.\n");
     return 1;
@@ -153,10 +142,10 @@ void practice_tour::show_stop(int stop, practice_output& out, practice_status_sh
       show.attack(out);
       configure(out, "status_bar", "flash");
       break;
-    case stop_group: chat(out, "group", 32, "[group] Warden: Stay close, we have your back."); break;
+    case stop_group: practice_wire_channel_line(out, "group", 32, "[group] Warden: Stay close, we have your back."); break;
     case stop_chat:
-      chat(out, "say", 36, "Warden says 'Welcome to the yard, friend.'");
-      chat(out, "tell", 35, "Squire tells you 'Ask me if you are lost.'");
+      practice_wire_channel_line(out, "say", 36, "Warden says 'Welcome to the yard, friend.'");
+      practice_wire_channel_line(out, "tell", 35, "Squire tells you 'Ask me if you are lost.'");
       break;
     case stop_popups: configure(out, "popup_buttons", "flash"); break;
     case stop_buttons:

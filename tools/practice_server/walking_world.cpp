@@ -1,11 +1,8 @@
 #include "tools/practice_server/walking_world.h"
 
+#include "tools/practice_server/command.h"
 #include "tools/practice_server/output.h"
 #include "tools/practice_server/wire.h"
-
-#include <cstdlib>
-#include <cstring>
-#include <strings.h>
 
 namespace {
 
@@ -36,12 +33,18 @@ struct walk_word
   int direction;
 };
 
+// The long and short words, and the client's direction buttons' own ("nwest"...).
 const walk_word walk_words[] = {
     {"n", dir_north},      {"north", dir_north},         {"e", dir_east},           {"east", dir_east},
     {"s", dir_south},      {"south", dir_south},         {"w", dir_west},           {"west", dir_west},
-    {"ne", dir_northeast}, {"northeast", dir_northeast}, {"se", dir_southeast},     {"southeast", dir_southeast},
-    {"sw", dir_southwest}, {"southwest", dir_southwest}, {"nw", dir_northwest},     {"northwest", dir_northwest},
+    {"ne", dir_northeast}, {"northeast", dir_northeast}, {"neast", dir_northeast},
+    {"se", dir_southeast}, {"southeast", dir_southeast}, {"seast", dir_southeast},
+    {"sw", dir_southwest}, {"southwest", dir_southwest}, {"swest", dir_southwest},
+    {"nw", dir_northwest}, {"northwest", dir_northwest}, {"nwest", dir_northwest},
 };
+
+// Ways the client offers that the grounds never have: no stairs up or down, no way out.
+const char* const no_way_words[] = {"u", "up", "d", "down", "out"};
 
 // Room flag characters: '@' + bits (1 star, 2 road, 4 trail, 8 up, 16 down).
 struct walk_room
@@ -57,7 +60,10 @@ struct walk_room
 const char* const area_names[] = {"The Practice Grounds", "The Old Crypt"};
 
 const walk_room rooms[] = {
-    {0, 0, 0, 'J', 'C', "The Yard", "Packed earth and a well; every road starts here."},
+    {0, 0, 0, 'J', 'C', "The Practice Yard",
+     "  A square of packed earth ringed by a low stone wall. Straw targets\n"
+     "lean against the stones, and a weathered signpost in the middle reads\n"
+     "'Type help'. Beyond the wall the gloom of the reach begins."},
     {1, 0, 0, 'B', 'B', "The East Road", "A rutted road runs east towards the meadow."},
     {2, 0, 0, 'D', 'D', "The Meadow", "Tall grass sways; a trail leads south into the trees."},
     {-1, 0, 0, 'B', 'B', "The Stables", "Horses doze in their stalls."},
@@ -128,15 +134,26 @@ int exit_bits(int room)
   return bits;
 }
 
-// A direction word at the start of line (the whole first word), or -1.
+// The direction line's first word names, or -1.
 int direction_of(const char* line)
 {
-  size_t n = strcspn(line, " ");
   for (const walk_word& w : walk_words)
-    if (strlen(w.word) == n && strncasecmp(line, w.word, n) == 0)
+    if (practice_command_rest(line, w.word))
       return w.direction;
   return -1;
 }
+
+int is_no_way(const char* line)
+{
+  for (const char* word : no_way_words)
+    if (practice_command_rest(line, word))
+      return 1;
+  return 0;
+}
+
+// Directions in the order the exits are named: the compass round from north.
+constexpr int named_order[dir_count] = {dir_north,     dir_northeast, dir_east,      dir_southeast,
+                                        dir_south,     dir_southwest, dir_west,      dir_northwest};
 
 // Appends to a bounded text; the map never comes near the bound.
 struct bounded_text
@@ -205,7 +222,7 @@ int practice_walker::map_payload(char slide, char area, char* out, int capacity)
   return t.length;
 }
 
-void practice_walker::send_room(practice_output& out, char slide, char area, int describe)
+void practice_walker::send_room(practice_output& out, char slide, char area)
 {
   const walk_room& r = rooms[room_];
   char payload[practice_walk_map_max];
@@ -215,34 +232,79 @@ void practice_walker::send_room(practice_output& out, char slide, char area, int
   const int bits = exit_bits(room_);
   char dirs[8] = {'o', 'n', ' ', (char)('A' + (bits >> 5)), (char)('A' + (bits & 31)), 0};
   practice_wire_tag(out, "dirs", dirs);
-  if (!describe)
+}
+
+void practice_walker::exits_text(char* out, int capacity) const
+{
+  if (capacity <= 0)
     return;
+  bounded_text t{out, capacity};
+  const int bits = exit_bits(room_);
+  for (int d : named_order) {
+    if (!(bits & (1 << exit_bit[d])))
+      continue;
+    if (t.length > 0) {
+      t.add(',');
+      t.add(' ');
+    }
+    for (const char* p = direction_name[d]; *p; p++)
+      t.add(*p);
+  }
+  if (t.length == 0)
+    for (const char* p = "none"; *p; p++)
+      t.add(*p);
+  out[t.length] = 0;
+}
+
+void practice_walker::describe(practice_output& out) const
+{
+  const walk_room& r = rooms[room_];
+  char exits[96];
+  exits_text(exits, sizeof exits);
   practice_wire_color(out, 1);
   practice_wire_color(out, 36);
   practice_wire_text(out, r.name);
   practice_wire_color(out, 0);
   practice_wire_text(out, "\n");
   practice_wire_text(out, r.description);
-  practice_wire_text(out, "\nExits:");
-  for (int d = 0; d < dir_count; d++)
-    if (bits & (1 << exit_bit[d])) {
-      practice_wire_text(out, " ");
-      practice_wire_text(out, direction_name[d]);
-    }
-  practice_wire_text(out, bits ? "\n" : " none\n");
+  practice_wire_text(out, "\n");
+  practice_wire_color(out, 33);
+  practice_wire_text(out, "Obvious exits: ");
+  practice_wire_text(out, exits);
+  practice_wire_text(out, ".\n");
+  practice_wire_color(out, 0);
 }
 
 void practice_walker::send_arrival(practice_output& out)
 {
-  send_room(out, 0, 'A', 0);
+  send_room(out, 0, 'A');
 }
 
-int practice_walker::look(practice_output& out)
+void practice_walker::look(practice_output& out)
 {
-  if (room_ == start_room)
-    return 0;
-  send_room(out, 0, 0, 1);
-  return 1;
+  send_room(out, 0, 0);
+  describe(out);
+}
+
+void practice_walker::scan(practice_output& out) const
+{
+  practice_wire_text(out, "You look around you:\n");
+  int seen = 0;
+  for (int d : named_order) {
+    if (d >= dir_northeast)
+      continue;   // the corners are walled everywhere
+    const int beyond = room_at(rooms[room_].x + step_x[d], rooms[room_].y + step_y[d]);
+    if (beyond < 0)
+      continue;
+    practice_wire_text(out, "  ");
+    practice_wire_text(out, direction_name[d]);
+    practice_wire_text(out, neighbour(room_, d) >= 0 ? ": " : ": a wall, and beyond it ");
+    practice_wire_text(out, rooms[beyond].name);
+    practice_wire_text(out, "\n");
+    seen++;
+  }
+  if (!seen)
+    practice_wire_text(out, "  nothing but the dark.\n");
 }
 
 void practice_walker::move(int direction, practice_output& out)
@@ -267,7 +329,8 @@ void practice_walker::move(int direction, practice_output& out)
   const int new_area = rooms[room_].area;
   // Entering the crypt grows the new map in; leaving it shrinks the old one away.
   const char area = new_area == old_area ? 0 : (new_area > old_area ? 'A' : 'B');
-  send_room(out, area ? 0 : (char)('A' + direction), area, 1);
+  send_room(out, area ? 0 : (char)('A' + direction), area);
+  describe(out);
   if (room_ == bone_room && skeleton_alive_) {
     combat_ = 1;
     practice_wire_empty_tag(out, "combat");
@@ -277,6 +340,23 @@ void practice_walker::move(int direction, practice_output& out)
   }
 }
 
+void practice_walker::recall(practice_output& out)
+{
+  if (room_ == start_room) {
+    practice_wire_text(out, "You close your eyes and pray... and find you never left the yard.\n");
+    return;
+  }
+  if (combat_) {
+    combat_ = 0;
+    practice_wire_empty_tag(out, "ncombat");
+  }
+  const int left_area = rooms[room_].area != rooms[start_room].area;
+  room_ = start_room;
+  practice_wire_text(out, "You close your eyes and pray... and open them in the yard.\n");
+  send_room(out, 0, left_area ? 'B' : 0);
+  describe(out);
+}
+
 int practice_walker::handle_command(const char* line, practice_output& out)
 {
   const int direction = direction_of(line);
@@ -284,7 +364,15 @@ int practice_walker::handle_command(const char* line, practice_output& out)
     move(direction, out);
     return 1;
   }
-  if (strncasecmp(line, "kill", 4) == 0 && (line[4] == 0 || line[4] == ' ')) {
+  if (is_no_way(line)) {
+    practice_wire_text(out, "Alas, you cannot go that way.\n");
+    return 1;
+  }
+  if (practice_command_rest(line, "scan")) {
+    scan(out);
+    return 1;
+  }
+  if (practice_command_rest(line, "kill")) {
     if (!combat_) {
       practice_wire_text(out, "There is nothing here to fight.\n");
       return 1;

@@ -16,15 +16,23 @@ public:
 
   // The map, area name and exits of the room, as after arriving (log-in): the map grows in.
   void send_arrival(practice_output& out);
-  // A movement word ("n", "north", "ne", ...) or "kill"; 1 when the line was one
-  // of them and has been answered, 0 when it is for someone else.
+  // A movement word ("n", "north", "ne", "nwest", "up", ...), "scan" or "kill"; 1 when
+  // the line was one of them and has been answered, 0 when it is for someone else.
   int handle_command(const char* line, practice_output& out);
 
-  // Describes the room the player walked to and returns 1; 0 in the starting yard,
-  // which the grounds' own look describes with the players in it.
-  int look(practice_output& out);
+  // The room's tags again (no slide), then its description.
+  void look(practice_output& out);
+  // The room's name, description and "Obvious exits: ..." line: the exits are the
+  // ones the "dirs" tag lights, taken from the same map.
+  void describe(practice_output& out) const;
+  // The exits' names, compass order from north, ", " between them ("none" for none).
+  void exits_text(char* out, int capacity) const;
+  // What lies one step away in each direction, walls included.
+  void scan(practice_output& out) const;
+  // Prayer takes the player back to the yard, out of any fight.
+  void recall(practice_output& out);
 
-  // Where the player stands, for tests.
+  // Where the player stands (a room number).
   int room() const { return room_; }
   int in_combat() const { return combat_; }
   // The map payload of the current room with the given slide and area letters
@@ -33,8 +41,8 @@ public:
 
 private:
   void move(int direction, practice_output& out);
-  // The room's tags, then its name, description and exits when describe is 1.
-  void send_room(practice_output& out, char slide, char area, int describe);
+  // The room's tags: the map (with a slide or area change), the area name, the exits.
+  void send_room(practice_output& out, char slide, char area);
 
   int room_;
   int combat_ = 0;

@@ -114,3 +114,18 @@ int practice_wire_event(practice_output& out, const char* word)
 {
   return practice_wire_tag(out, "event", word);
 }
+
+int practice_wire_channel_line(practice_output& out, const char* channel, int colour, const char* text)
+{
+  if (!channel || !text)
+    return 0;
+  // Room for both tags, two colour sequences, the line feed and every ";" doubled.
+  const size_t needed = 2 * strlen(channel) + 2 * strlen(text) + 40;
+  if ((size_t)out.room() < needed || !practice_wire_tag(out, "chdiv", channel))
+    return 0;
+  practice_wire_color(out, colour);
+  practice_wire_text(out, text);
+  practice_wire_color(out, 0);
+  practice_wire_text(out, "\n");
+  return practice_wire_empty_tag(out, "chudiv");
+}

@@ -30,3 +30,6 @@ int practice_wire_tag(practice_output& out, const char* name, const char* data);
 int practice_wire_empty_tag(practice_output& out, const char* name);
 // The "event" tag carrying one event word (for example "rvpong").
 int practice_wire_event(practice_output& out, const char* word);
+// One line in a chat channel: "chdiv" channel, the text in colour (one of the codes
+// above) and a line feed, "chudiv". Nothing when it does not fit or channel is no tag data.
+int practice_wire_channel_line(practice_output& out, const char* channel, int colour, const char* text);

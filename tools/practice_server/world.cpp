@@ -1,10 +1,14 @@
 #include "tools/practice_server/world.h"
 
-#include "tools/practice_server/session.h"
+#include "tools/practice_server/player.h"
 
 #include <strings.h>
 
-int practice_world::join(practice_session* player)
+practice_world::practice_world(const practice_modes& modes) : modes_(modes), hostile_(modes.hostile_seconds)
+{
+}
+
+int practice_world::join(practice_player* player)
 {
   if (!player || count_ >= max_players || find(player->name()))
     return 0;
@@ -12,7 +16,7 @@ int practice_world::join(practice_session* player)
   return 1;
 }
 
-void practice_world::leave(practice_session* player)
+void practice_world::leave(practice_player* player)
 {
   for (int i = 0; i < count_; i++) {
     if (players_[i] != player)
@@ -24,12 +28,12 @@ void practice_world::leave(practice_session* player)
   }
 }
 
-practice_session* practice_world::player(int index) const
+practice_player* practice_world::player(int index) const
 {
   return index >= 0 && index < count_ ? players_[index] : nullptr;
 }
 
-practice_session* practice_world::find(const char* name) const
+practice_player* practice_world::find(const char* name) const
 {
   if (!name)
     return nullptr;
@@ -39,9 +43,9 @@ practice_session* practice_world::find(const char* name) const
   return nullptr;
 }
 
-void practice_world::tell_others(const practice_session* except, const char* text)
+void practice_world::broadcast(const practice_player* except, const char* channel, const char* text)
 {
   for (int i = 0; i < count_; i++)
     if (players_[i] != except)
-      players_[i]->hear(text);
+      players_[i]->hear(channel, text);
 }
